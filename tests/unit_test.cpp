@@ -1,0 +1,411 @@
+// Point, DEBUG_VALUE and the driver, compiled from the program's own source.
+// This is the one place that includes it; its main is renamed program_main so
+// that the test framework's main runs, and the driver can be called in-process.
+
+#include <climits>
+#include <cmath>
+#include <complex>
+#include <cstddef>
+#include <functional>
+#include <iomanip>
+#include <iostream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#define main program_main
+#include "test"
+#undef main
+
+namespace {
+
+// Points std::cerr at a buffer that keeps its text and what it held at each
+// flush. unitbuf is cleared, so the only flushes are the ones the code asks for.
+class CerrCapture {
+ public:
+  CerrCapture() : old_buf_(std::cerr.rdbuf(&buf_)), old_flags_(std::cerr.flags()) {
+    std::cerr.unsetf(std::ios::unitbuf);
+  }
+  CerrCapture(const CerrCapture&) = delete;
+  CerrCapture& operator=(const CerrCapture&) = delete;
+  ~CerrCapture() {
+    std::cerr.rdbuf(old_buf_);
+    std::cerr.flags(old_flags_);
+    std::cerr.width(0);
+  }
+
+  std::string text() const { return buf_.str(); }
+  const std::vector<std::string>& flushed() const { return buf_.flushed; }
+
+ private:
+  struct Buffer : std::stringbuf {
+    std::vector<std::string> flushed;
+    int sync() override {
+      flushed.push_back(str());
+      return std::stringbuf::sync();
+    }
+  };
+  Buffer buf_;
+  std::streambuf* old_buf_;
+  std::ios::fmtflags old_flags_;
+};
+
+template <typename T>
+std::string text_of(const T& value) {
+  std::ostringstream os;
+  os << value;
+  return os.str();
+}
+
+std::string trace_line(const std::string& function, int line, const std::string& text, const std::string& value) {
+  return "DEBUG (F " + function + ", L" + std::to_string(line) + "): " + text + ": " + value + "\n";
+}
+
+// ---------------------------------------------------------------------------
+// The shape of Point, checked when the tests compile.
+
+struct plus_op {
+  template <typename L, typename R>
+  auto operator()(L&& l, R&& r) const -> decltype(std::forward<L>(l) + std::forward<R>(r));
+};
+struct minus_op {
+  template <typename L, typename R>
+  auto operator()(L&& l, R&& r) const -> decltype(std::forward<L>(l) - std::forward<R>(r));
+};
+struct add_assign_op {
+  template <typename L, typename R>
+  auto operator()(L&& l, R&& r) const -> decltype(std::forward<L>(l) += std::forward<R>(r));
+};
+struct subtract_assign_op {
+  template <typename L, typename R>
+  auto operator()(L&& l, R&& r) const -> decltype(std::forward<L>(l) -= std::forward<R>(r));
+};
+struct equal_op {
+  template <typename L, typename R>
+  auto operator()(L&& l, R&& r) const -> decltype(std::forward<L>(l) == std::forward<R>(r));
+};
+struct not_equal_op {
+  template <typename L, typename R>
+  auto operator()(L&& l, R&& r) const -> decltype(std::forward<L>(l) != std::forward<R>(r));
+};
+
+// Whether Op applies to operands of types L and R, and its result type.
+template <typename Op, typename L, typename R, typename = void>
+struct applies : std::false_type {};
+template <typename Op, typename L, typename R>
+struct applies<Op, L, R, decltype(void(std::declval<Op>()(std::declval<L>(), std::declval<R>())))> : std::true_type {};
+template <typename Op, typename L, typename R>
+using result_of_op = decltype(std::declval<Op>()(std::declval<L>(), std::declval<R>()));
+
+// Whether a T can be copy-list-initialised from two Nums, which an explicit
+// constructor forbids.
+template <typename T>
+void take(T);
+template <typename T, typename Num, typename = void>
+struct list_initializable : std::false_type {};
+template <typename T, typename Num>
+struct list_initializable<T, Num, decltype(take<T>({std::declval<Num>(), std::declval<Num>()}))> : std::true_type {};
+
+template <typename Num>
+struct PointShape {
+  using Pt = Point<Num>;
+  static_assert(!std::is_default_constructible<Pt>::value, "a point is made from both coordinates");
+  static_assert(list_initializable<Pt, Num>::value, "the constructor is not explicit");
+  static_assert(std::is_trivially_copyable<Pt>::value, "a point copies member-wise");
+  static_assert(std::is_standard_layout<Pt>::value && !std::is_polymorphic<Pt>::value, "a point is plain data");
+  static_assert(std::is_same<decltype(Pt::x), Num>::value && std::is_same<decltype(Pt::y), Num>::value,
+                "both coordinates are Num");
+  static_assert(sizeof(Pt) == 2 * sizeof(Num), "a point holds just its two coordinates");
+  static_assert(offsetof(Pt, x) == 0 && offsetof(Pt, y) == sizeof(Num), "x comes first");
+
+  static_assert(std::is_void<result_of_op<add_assign_op, Pt&, const Pt&>>::value, "+= gives no value");
+  static_assert(std::is_void<result_of_op<subtract_assign_op, Pt&, const Pt&>>::value, "-= gives no value");
+  static_assert(!applies<add_assign_op, const Pt&, const Pt&>::value, "+= changes its left operand");
+  static_assert(!applies<subtract_assign_op, const Pt&, const Pt&>::value, "-= changes its left operand");
+
+  static_assert(std::is_same<result_of_op<plus_op, Pt&, const Pt&>, Pt>::value, "+ gives a new point");
+  static_assert(std::is_same<result_of_op<minus_op, Pt&, const Pt&>, Pt>::value, "- gives a new point");
+  static_assert(!applies<plus_op, const Pt&, const Pt&>::value, "+ is not a const member");
+  static_assert(!applies<minus_op, const Pt&, const Pt&>::value, "- is not a const member");
+
+  static_assert(std::is_same<result_of_op<equal_op, const Pt&, const Pt&>, bool>::value, "== works on const points");
+  static_assert(std::is_same<result_of_op<not_equal_op, const Pt&, const Pt&>, bool>::value,
+                "!= works on const points");
+};
+template struct PointShape<int>;
+template struct PointShape<long long>;
+template struct PointShape<double>;
+
+static_assert(std::is_same<P, std::complex<long long>>::value, "P is the complex type over long long");
+
+// ---------------------------------------------------------------------------
+// Point over several coordinate types.
+
+template <typename Num>
+class PointTest : public testing::Test {
+ protected:
+  using Pt = Point<Num>;
+};
+using CoordinateTypes = testing::Types<int, long long, double>;
+TYPED_TEST_SUITE(PointTest, CoordinateTypes);
+
+TYPED_TEST(PointTest, ComparesBothCoordinates) {
+  using Pt = typename TestFixture::Pt;
+  struct Row {
+    Pt p, q;
+    bool equal;
+  };
+  const Row rows[] = {
+      {Pt(0, 0), Pt(0, 0), true},    {Pt(1, 2), Pt(1, 2), true},   {Pt(-3, -4), Pt(-3, -4), true},
+      {Pt(1, 2), Pt(2, 1), false},   {Pt(1, 2), Pt(1, 3), false},  {Pt(1, 2), Pt(0, 2), false},
+      {Pt(0, 0), Pt(0, -1), false},  {Pt(5, 5), Pt(-5, -5), false},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(r.p == r.q, r.equal) << r.p << " == " << r.q;
+    EXPECT_EQ(r.q == r.p, r.equal) << r.q << " == " << r.p;
+    EXPECT_EQ(r.p != r.q, !r.equal) << r.p << " != " << r.q;
+    EXPECT_EQ(r.q != r.p, !r.equal) << r.q << " != " << r.p;
+  }
+}
+
+TYPED_TEST(PointTest, AddsAndSubtractsCoordinateWise) {
+  using Pt = typename TestFixture::Pt;
+  struct Row {
+    Pt p, q, sum, difference;
+  };
+  const Row rows[] = {
+      {Pt(0, 0), Pt(0, 0), Pt(0, 0), Pt(0, 0)},
+      {Pt(1, 2), Pt(3, 5), Pt(4, 7), Pt(-2, -3)},
+      {Pt(-4, 6), Pt(-1, -9), Pt(-5, -3), Pt(-3, 15)},
+      {Pt(7, -7), Pt(7, -7), Pt(14, -14), Pt(0, 0)},
+      {Pt(100, 0), Pt(0, 100), Pt(100, 100), Pt(100, -100)},
+  };
+  for (const Row& r : rows) {
+    Pt p = r.p;
+    const Pt q = r.q;
+    EXPECT_EQ(p + q, r.sum) << p << " + " << q;
+    EXPECT_EQ(p - q, r.difference) << p << " - " << q;
+    EXPECT_EQ(p, r.p) << "+ and - leave their operands alone";
+
+    Pt s = r.p;
+    s += q;
+    EXPECT_EQ(s, r.sum) << r.p << " += " << q;
+    Pt d = r.p;
+    d -= q;
+    EXPECT_EQ(d, r.difference) << r.p << " -= " << q;
+    EXPECT_EQ(q, r.q) << "+= and -= leave their right operand alone";
+  }
+}
+
+TYPED_TEST(PointTest, CompoundAssignmentWithItself) {
+  using Pt = typename TestFixture::Pt;
+  Pt p(3, -4);
+  p += p;
+  EXPECT_EQ(p, Pt(6, -8));
+  p -= p;
+  EXPECT_EQ(p, Pt(0, 0));
+}
+
+TYPED_TEST(PointTest, WritesBracketsAndCommaWithoutBlanks) {
+  using Pt = typename TestFixture::Pt;
+  struct Row {
+    Pt p;
+    const char* text;
+  };
+  const Row rows[] = {
+      {Pt(0, 0), "[0,0]"}, {Pt(-3, 7), "[-3,7]"}, {Pt(12, -450), "[12,-450]"}, {Pt(-1, -1), "[-1,-1]"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(text_of(r.p), r.text);
+}
+
+TYPED_TEST(PointTest, InserterReturnsItsStream) {
+  using Pt = typename TestFixture::Pt;
+  std::ostringstream os;
+  std::ostream& result = os << Pt(1, 2);
+  EXPECT_EQ(&result, &os);
+  result << "!";
+  EXPECT_EQ(os.str(), "[1,2]!");
+}
+
+TYPED_TEST(PointTest, DistIsEuclidean) {
+  using Pt = typename TestFixture::Pt;
+  struct Row {
+    Pt p, q;
+    double distance;
+  };
+  const Row rows[] = {
+      {Pt(0, 0), Pt(3, 4), 5.0},   {Pt(-1, -1), Pt(2, 3), 5.0}, {Pt(5, 5), Pt(5, 5), 0.0},
+      {Pt(0, 0), Pt(0, -7), 7.0},  {Pt(-6, 0), Pt(2, 0), 8.0},  {Pt(1, 1), Pt(2, 2), std::sqrt(2.0)},
+  };
+  for (const Row& r : rows) {
+    EXPECT_DOUBLE_EQ(dist(r.p, r.q), r.distance) << r.p << " to " << r.q;
+    EXPECT_DOUBLE_EQ(dist(r.q, r.p), r.distance) << r.q << " to " << r.p;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Point's text form under the stream's own formatting.
+
+TEST(PointText, CoordinatesAtTheLimitsOfTheirType) {
+  using LL = std::numeric_limits<long long>;
+  EXPECT_EQ(text_of(Point<long long>(LL::min(), LL::max())), "[-9223372036854775808,9223372036854775807]");
+  EXPECT_EQ(text_of(Point<int>(INT_MIN, INT_MAX)), "[-2147483648,2147483647]");
+  EXPECT_EQ(text_of(Point<double>(1.5, -0.25)), "[1.5,-0.25]");
+}
+
+TEST(PointText, FollowsTheStreamsFormatAndPadsTheBracketAlone) {
+  struct Row {
+    const char* name;
+    void (*format)(std::ostream&);
+    Point<long long> p;
+    const char* text;
+  };
+  const Row rows[] = {
+      {"showpos", [](std::ostream& os) { os << std::showpos; }, Point<long long>(3, -4), "[+3,-4]"},
+      {"hex", [](std::ostream& os) { os << std::hex; }, Point<long long>(255, 16), "[ff,10]"},
+      {"hex showbase uppercase", [](std::ostream& os) { os << std::hex << std::showbase << std::uppercase; },
+       Point<long long>(255, 0), "[0XFF,0]"},
+      {"width", [](std::ostream& os) { os << std::setw(6); }, Point<long long>(1, 2), "     [1,2]"},
+      {"width fill left", [](std::ostream& os) { os << std::setfill('*') << std::left << std::setw(4); },
+       Point<long long>(-1, 2), "[***-1,2]"},
+  };
+  for (const Row& r : rows) {
+    std::ostringstream os;
+    r.format(os);
+    os << r.p;
+    EXPECT_EQ(os.str(), r.text) << r.name;
+    EXPECT_EQ(os.width(), 0) << r.name << ": the width is used up by the bracket";
+  }
+
+  std::ostringstream os;
+  os << std::fixed << std::setprecision(2) << Point<double>(1.5, -0.25);
+  EXPECT_EQ(os.str(), "[1.50,-0.25]");
+}
+
+// ---------------------------------------------------------------------------
+// dist where a naive computation overflows or underflows.
+
+TEST(PointDistance, HoldsAtTheExtremesOfTheCoordinateType) {
+  using LL = std::numeric_limits<long long>;
+  const double two_to_64 = std::ldexp(1.0, 64);
+  EXPECT_DOUBLE_EQ(dist(Point<long long>(LL::min(), LL::min()), Point<long long>(LL::max(), LL::max())),
+                   std::sqrt(2.0) * two_to_64);
+  EXPECT_DOUBLE_EQ(dist(Point<long long>(LL::max(), 0), Point<long long>(LL::min(), 0)), two_to_64);
+  EXPECT_DOUBLE_EQ(dist(Point<long long>(LL::max(), LL::min()), Point<long long>(LL::max(), LL::min())), 0.0);
+
+  EXPECT_DOUBLE_EQ(dist(Point<int>(INT_MIN, INT_MAX), Point<int>(INT_MAX, INT_MIN)), std::sqrt(2.0) * 4294967295.0);
+
+  EXPECT_DOUBLE_EQ(dist(Point<double>(1e300, 1e300), Point<double>(-1e300, -1e300)), std::sqrt(2.0) * 2e300);
+  EXPECT_DOUBLE_EQ(dist(Point<double>(1e-300, 0), Point<double>(0, 1e-300)), std::sqrt(2.0) * 1e-300);
+}
+
+// ---------------------------------------------------------------------------
+// DEBUG_VALUE
+
+int trace_in_named_function() { DEBUG_VALUE(7); return __LINE__; }
+
+TEST(TraceMacro, NamesTheEnclosingFunction) {
+  CerrCapture capture;
+  const int line = trace_in_named_function();
+  EXPECT_EQ(capture.text(), trace_line("trace_in_named_function", line, "7", "7"));
+}
+
+// Each row traces one expression from a lambda standing on the row's line.
+// clang-format off
+TEST(TraceMacro, WritesTheWholeExpressionAsWrittenAndItsValue) {
+  struct Row {
+    const char* name;
+    std::function<void()> trace;
+    int line;
+    const char* text;
+    const char* value;
+  };
+  const Row rows[] = {
+      {"name", [] { const int b = 5; DEBUG_VALUE(b); }, __LINE__, "b", "5"},
+      {"bitwise and", [] { DEBUG_VALUE(6 & 3); }, __LINE__, "6 & 3", "2"},
+      {"shift", [] { DEBUG_VALUE(1 << 3); }, __LINE__, "1 << 3", "8"},
+      {"comparison", [] { const int x = 2, y = 2; DEBUG_VALUE(x == y); }, __LINE__, "x == y", "1"},
+      {"conditional", [] { const bool c = false; DEBUG_VALUE(c ? 1 : 2); }, __LINE__, "c ? 1 : 2", "2"},
+      {"unspaced", [] { DEBUG_VALUE(1+2*3); }, __LINE__, "1+2*3", "7"},
+      {"string literal", [] { DEBUG_VALUE("x: y"); }, __LINE__, "\"x: y\"", "x: y"},
+      {"negative", [] { DEBUG_VALUE(-5LL); }, __LINE__, "-5LL", "-5"},
+      {"point", [] { const Point<long long> a(0, 0); DEBUG_VALUE(a); }, __LINE__, "a", "[0,0]"},
+      {"negative point", [] { DEBUG_VALUE(Point<int>(-1, -20)); }, __LINE__, "Point<int>(-1, -20)", "[-1,-20]"},
+      {"complex", [] { const P b(0, 47); DEBUG_VALUE(b); }, __LINE__, "b", "(0,47)"},
+  };
+  for (const Row& r : rows) {
+    CerrCapture capture;
+    r.trace();
+    EXPECT_EQ(capture.text(), trace_line("operator()", r.line, r.text, r.value)) << r.name;
+  }
+}
+// clang-format on
+
+TEST(TraceMacro, LineFieldIsTheLineOfTheUse) {
+  CerrCapture capture;
+  DEBUG_VALUE(1); const int first = __LINE__;
+  DEBUG_VALUE(2); const int second = __LINE__;
+  DEBUG_VALUE(3); DEBUG_VALUE(4); const int shared = __LINE__;
+  const std::string f = "TestBody";
+  EXPECT_EQ(capture.text(), trace_line(f, first, "1", "1") + trace_line(f, second, "2", "2") +
+                                trace_line(f, shared, "3", "3") + trace_line(f, shared, "4", "4"));
+}
+
+TEST(TraceMacro, EvaluatesItsArgumentOnce) {
+  CerrCapture capture;
+  int n = 0;
+  DEBUG_VALUE(++n); const int line = __LINE__;
+  EXPECT_EQ(n, 1);
+  EXPECT_EQ(capture.text(), trace_line("TestBody", line, "++n", "1"));
+}
+
+TEST(TraceMacro, IsOneStatementInABracelessIfElse) {
+  for (const bool flag : {true, false}) {
+    CerrCapture capture;
+    int line = 0;
+    if (flag) DEBUG_VALUE("then"); else DEBUG_VALUE("else"); line = __LINE__;
+    EXPECT_EQ(capture.text(), trace_line("TestBody", line, flag ? "\"then\"" : "\"else\"", flag ? "then" : "else"));
+  }
+}
+
+TEST(TraceMacro, EndsTheLineWithOneNewlineAndFlushesIt) {
+  CerrCapture capture;
+  DEBUG_VALUE(1); const int line = __LINE__;
+  const std::string expected = trace_line("TestBody", line, "1", "1");
+  EXPECT_EQ(capture.text(), expected);
+  EXPECT_EQ(capture.flushed(), std::vector<std::string>{expected}) << "one flush, after the newline";
+}
+
+TEST(TraceMacro, WritesItsPiecesOneAtATime) {
+  CerrCapture capture;
+  std::cerr << std::setw(12);
+  DEBUG_VALUE(1); const int line = __LINE__;
+  EXPECT_EQ(capture.text(), "   " + trace_line("TestBody", line, "1", "1")) << "the width pads the first piece alone";
+}
+
+// ---------------------------------------------------------------------------
+// The driver, run in-process.
+
+TEST(Driver, WritesThreeFlushedTracesAndReturnsZero) {
+  CerrCapture capture;
+  const int status = program_main();
+  EXPECT_EQ(status, 0);
+  const std::string first = "DEBUG (F program_main, L64): a: [0,0]\n";
+  const std::string second = "DEBUG (F program_main, L73): b: (0,0)\n";
+  const std::string third = "DEBUG (F program_main, L74): b: (0,47)\n";
+  EXPECT_EQ(capture.text(), first + second + third);
+  EXPECT_EQ(capture.flushed(), (std::vector<std::string>{first, first + second, first + second + third}));
+}
+
+TEST(Driver, AComplexTakesAWidthWholeAndAPointOnItsBracket) {
+  std::ostringstream os;
+  os << std::setw(8) << P(0, 47) << '|' << std::setw(8) << Point<long long>(0, 47);
+  EXPECT_EQ(os.str(), "  (0,47)|       [0,47]");
+}
+
+}  // namespace
