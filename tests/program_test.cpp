@@ -177,6 +177,6 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"stderr_full", {}, Input::null_device, ErrorOutput::full_device, {}},
         RunCase{"other_locale", {}, Input::null_device, ErrorOutput::captured,
                 {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8", "LC_NUMERIC=de_DE.UTF-8"}}),
-    [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RunCase>& run) { return std::string(run.param.name); });
 
 }  // namespace

@@ -147,15 +147,18 @@ static_assert(std::is_same<P, std::complex<long long>>::value, "P is the complex
 // Point over several coordinate types.
 
 template <typename Num>
-class PointTest : public testing::Test {
- protected:
-  using Pt = Point<Num>;
-};
+class PointTest : public testing::Test {};
 using CoordinateTypes = testing::Types<int, long long, double>;
-TYPED_TEST_SUITE(PointTest, CoordinateTypes);
+struct CoordinateName {
+  template <typename Num>
+  static std::string GetName(int) {
+    return std::is_same<Num, int>::value ? "int" : std::is_same<Num, long long>::value ? "long_long" : "double";
+  }
+};
+TYPED_TEST_SUITE(PointTest, CoordinateTypes, CoordinateName);
 
 TYPED_TEST(PointTest, ComparesBothCoordinates) {
-  using Pt = typename TestFixture::Pt;
+  using Pt = Point<TypeParam>;
   struct Row {
     Pt p, q;
     bool equal;
@@ -174,7 +177,7 @@ TYPED_TEST(PointTest, ComparesBothCoordinates) {
 }
 
 TYPED_TEST(PointTest, AddsAndSubtractsCoordinateWise) {
-  using Pt = typename TestFixture::Pt;
+  using Pt = Point<TypeParam>;
   struct Row {
     Pt p, q, sum, difference;
   };
@@ -203,16 +206,17 @@ TYPED_TEST(PointTest, AddsAndSubtractsCoordinateWise) {
 }
 
 TYPED_TEST(PointTest, CompoundAssignmentWithItself) {
-  using Pt = typename TestFixture::Pt;
+  using Pt = Point<TypeParam>;
   Pt p(3, -4);
-  p += p;
+  const Pt& same = p;
+  p += same;
   EXPECT_EQ(p, Pt(6, -8));
-  p -= p;
+  p -= same;
   EXPECT_EQ(p, Pt(0, 0));
 }
 
 TYPED_TEST(PointTest, WritesBracketsAndCommaWithoutBlanks) {
-  using Pt = typename TestFixture::Pt;
+  using Pt = Point<TypeParam>;
   struct Row {
     Pt p;
     const char* text;
@@ -224,7 +228,7 @@ TYPED_TEST(PointTest, WritesBracketsAndCommaWithoutBlanks) {
 }
 
 TYPED_TEST(PointTest, InserterReturnsItsStream) {
-  using Pt = typename TestFixture::Pt;
+  using Pt = Point<TypeParam>;
   std::ostringstream os;
   std::ostream& result = os << Pt(1, 2);
   EXPECT_EQ(&result, &os);
@@ -233,7 +237,7 @@ TYPED_TEST(PointTest, InserterReturnsItsStream) {
 }
 
 TYPED_TEST(PointTest, DistIsEuclidean) {
-  using Pt = typename TestFixture::Pt;
+  using Pt = Point<TypeParam>;
   struct Row {
     Pt p, q;
     double distance;
