@@ -4,19 +4,20 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <cstddef>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include <gtest/gtest.h>
-
-extern char** environ;
 
 namespace {
 
@@ -48,16 +49,17 @@ struct RunResult {
   throw std::system_error(error, std::generic_category(), what);
 }
 
-// An unnamed temporary file on a descriptor above the standard three, closed
+// An unnamed in-memory file on a descriptor above the standard three, closed
 // on exec, so that the child sees it only where it is duplicated.
 class TempFile {
  public:
   TempFile() {
-    std::FILE* file = std::tmpfile();
-    if (file == nullptr) fail(errno, "tmpfile");
-    fd_ = fcntl(fileno(file), F_DUPFD_CLOEXEC, 3);
+    const int created = memfd_create("program_test", MFD_CLOEXEC);
+    if (created < 0) fail(errno, "memfd_create");
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg,hicpp-vararg): fcntl is variadic in POSIX itself.
+    fd_ = fcntl(created, F_DUPFD_CLOEXEC, 3);
     const int error = errno;
-    std::fclose(file);
+    close(created);
     if (fd_ < 0) fail(error, "fcntl");
   }
   TempFile(const TempFile&) = delete;
@@ -84,11 +86,22 @@ class TempFile {
 };
 
 bool has_name(const std::string& entry, const std::vector<std::string>& set) {
-  for (const std::string& s : set) {
+  return std::any_of(set.begin(), set.end(), [&entry](const std::string& s) {
     const std::size_t eq = s.find('=');
-    if (entry.compare(0, eq + 1, s, 0, eq + 1) == 0) return true;
-  }
-  return false;
+    return entry.compare(0, eq + 1, s, 0, eq + 1) == 0;
+  });
+}
+
+// The null-terminated array of pointers that posix_spawn takes, into texts.
+std::vector<char*> pointers_to(std::vector<std::string>& texts) {
+  std::vector<char*> result;
+  result.reserve(texts.size() + 1);
+  std::transform(texts.begin(), texts.end(), std::back_inserter(result), [](std::string& s) {
+    // NOLINTNEXTLINE(readability-container-data-pointer): C++11's std::string has no non-const data().
+    return &s[0];
+  });
+  result.push_back(nullptr);
+  return result;
 }
 
 class FileActions {
@@ -109,7 +122,7 @@ class FileActions {
   static void check(int error) {
     if (error != 0) fail(error, "posix_spawn_file_actions");
   }
-  posix_spawn_file_actions_t actions_;
+  posix_spawn_file_actions_t actions_{};
 };
 
 RunResult run(const RunCase& c) {
@@ -131,17 +144,14 @@ RunResult run(const RunCase& c) {
   std::vector<std::string> argv_text{TRACE_DEMO_PATH};
   argv_text.insert(argv_text.end(), c.args.begin(), c.args.end());
   std::vector<std::string> env_text;
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): environ is a null-terminated C array.
   for (char** e = environ; *e != nullptr; ++e) {
     if (!has_name(*e, c.env)) env_text.emplace_back(*e);
   }
   env_text.insert(env_text.end(), c.env.begin(), c.env.end());
 
-  std::vector<char*> argv;
-  for (std::string& s : argv_text) argv.push_back(&s[0]);
-  argv.push_back(nullptr);
-  std::vector<char*> envp;
-  for (std::string& s : env_text) envp.push_back(&s[0]);
-  envp.push_back(nullptr);
+  std::vector<char*> argv = pointers_to(argv_text);
+  std::vector<char*> envp = pointers_to(env_text);
 
   pid_t pid = 0;
   const int error = posix_spawn(&pid, TRACE_DEMO_PATH, actions.get(), nullptr, argv.data(), envp.data());

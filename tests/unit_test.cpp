@@ -151,7 +151,7 @@ class PointTest : public testing::Test {};
 using CoordinateTypes = testing::Types<int, long long, double>;
 struct CoordinateName {
   template <typename Num>
-  static std::string GetName(int) {
+  static std::string GetName(int /*index*/) {
     return std::is_same<Num, int>::value ? "int" : std::is_same<Num, long long>::value ? "long_long" : "double";
   }
 };
@@ -320,7 +320,9 @@ TEST(TraceMacro, NamesTheEnclosingFunction) {
 }
 
 // Each row traces one expression from a lambda standing on the row's line.
+// The lambdas are the functions that the trace names, as operator().
 // clang-format off
+// NOLINTBEGIN(bugprone-lambda-function-name)
 TEST(TraceMacro, WritesTheWholeExpressionAsWrittenAndItsValue) {
   struct Row {
     const char* name;
@@ -331,9 +333,9 @@ TEST(TraceMacro, WritesTheWholeExpressionAsWrittenAndItsValue) {
   };
   const Row rows[] = {
       {"name", [] { const int b = 5; DEBUG_VALUE(b); }, __LINE__, "b", "5"},
-      {"bitwise and", [] { DEBUG_VALUE(6 & 3); }, __LINE__, "6 & 3", "2"},
-      {"shift", [] { DEBUG_VALUE(1 << 3); }, __LINE__, "1 << 3", "8"},
-      {"comparison", [] { const int x = 2, y = 2; DEBUG_VALUE(x == y); }, __LINE__, "x == y", "1"},
+      {"bitwise and", [] { DEBUG_VALUE(6U & 3U); }, __LINE__, "6U & 3U", "2"},
+      {"shift", [] { DEBUG_VALUE(1U << 3U); }, __LINE__, "1U << 3U", "8"},
+      {"comparison", [] { const int x = 2; const int y = 2; DEBUG_VALUE(x == y); }, __LINE__, "x == y", "1"},
       {"conditional", [] { const bool c = false; DEBUG_VALUE(c ? 1 : 2); }, __LINE__, "c ? 1 : 2", "2"},
       {"unspaced", [] { DEBUG_VALUE(1+2*3); }, __LINE__, "1+2*3", "7"},
       {"string literal", [] { DEBUG_VALUE("x: y"); }, __LINE__, "\"x: y\"", "x: y"},
@@ -348,6 +350,7 @@ TEST(TraceMacro, WritesTheWholeExpressionAsWrittenAndItsValue) {
     EXPECT_EQ(capture.text(), trace_line("operator()", r.line, r.text, r.value)) << r.name;
   }
 }
+// NOLINTEND(bugprone-lambda-function-name)
 // clang-format on
 
 TEST(TraceMacro, LineFieldIsTheLineOfTheUse) {
