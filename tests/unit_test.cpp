@@ -6,12 +6,14 @@
 #include <cmath>
 #include <complex>
 #include <cstddef>
+#include <algorithm>
 #include <functional>
 #include <iomanip>
 #include <iostream>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -115,6 +117,8 @@ template <typename Num>
 struct PointShape {
   using Pt = Point<Num>;
   static_assert(!std::is_default_constructible<Pt>::value, "a point is made from both coordinates");
+  static_assert(!std::is_constructible<Pt, Num>::value, "a point is not made from one coordinate");
+  static_assert(!std::is_convertible<Num, Pt>::value, "a coordinate does not convert to a point");
   static_assert(list_initializable<Pt, Num>::value, "the constructor is not explicit");
   static_assert(std::is_trivially_copyable<Pt>::value, "a point copies member-wise");
   static_assert(std::is_standard_layout<Pt>::value && !std::is_polymorphic<Pt>::value, "a point is plain data");
@@ -140,6 +144,8 @@ struct PointShape {
 template struct PointShape<int>;
 template struct PointShape<long long>;
 template struct PointShape<double>;
+template struct PointShape<unsigned long long>;
+template struct PointShape<float>;
 
 static_assert(std::is_same<P, std::complex<long long>>::value, "P is the complex type over long long");
 
@@ -252,6 +258,45 @@ TYPED_TEST(PointTest, DistIsEuclidean) {
   }
 }
 
+// Coordinates that differ by far less than any tolerance, in x or in y, still
+// make different points.
+template <typename Num>
+void expect_exact_equality(Num u, Num v, const char* name) {
+  const bool same = u == v;
+  EXPECT_EQ(Point<Num>(u, 0) == Point<Num>(v, 0), same) << name << ", in x";
+  EXPECT_EQ(Point<Num>(0, u) == Point<Num>(0, v), same) << name << ", in y";
+  EXPECT_EQ(Point<Num>(u, 0) != Point<Num>(v, 0), !same) << name << ", in x";
+  EXPECT_EQ(Point<Num>(0, u) != Point<Num>(0, v), !same) << name << ", in y";
+  EXPECT_EQ(Point<Num>(v, u) == Point<Num>(v, v), same) << name << ", in y, with x equal";
+}
+
+TEST(PointEquality, IsExactInEveryCoordinateType) {
+  struct Row {
+    const char* name;
+    double u, v;
+  };
+  const volatile double tenth = 0.1;  // kept from folding, so that the sum rounds at run time
+  const Row doubles[] = {
+      {"1e-12 against 0", 1e-12, 0.0},
+      {"1e-300 against 0", 1e-300, 0.0},
+      {"0.1 + 0.2 against 0.3", tenth + 0.2, 0.3},
+      {"smallest normal against 0", std::numeric_limits<double>::min(), 0.0},
+      {"smallest subnormal against 0", std::numeric_limits<double>::denorm_min(), 0.0},
+      {"1 against the next double", 1.0, std::nextafter(1.0, 2.0)},
+      {"equal", 0.3, 0.3},
+  };
+  for (const Row& r : doubles) expect_exact_equality(r.u, r.v, r.name);
+
+  expect_exact_equality(std::numeric_limits<float>::denorm_min(), 0.0F, "float: smallest subnormal against 0");
+  expect_exact_equality(INT_MIN, 0, "int: minimum against 0");
+  expect_exact_equality(INT_MAX, INT_MAX - 1, "int: maximum against its neighbour");
+  expect_exact_equality(LLONG_MIN, 0LL, "long long: minimum against 0");
+  // Neighbours that are one double apart only past 2^53.
+  expect_exact_equality(LLONG_MAX, LLONG_MAX - 1, "long long: maximum against its neighbour");
+  expect_exact_equality(9007199254740993LL, 9007199254740992LL, "long long: 2^53 + 1 against 2^53");
+  expect_exact_equality(ULLONG_MAX, ULLONG_MAX - 1, "unsigned long long: maximum against its neighbour");
+}
+
 // ---------------------------------------------------------------------------
 // Point's text form under the stream's own formatting.
 
@@ -343,6 +388,11 @@ TEST(TraceMacro, WritesTheWholeExpressionAsWrittenAndItsValue) {
       {"point", [] { const Point<long long> a(0, 0); DEBUG_VALUE(a); }, __LINE__, "a", "[0,0]"},
       {"negative point", [] { DEBUG_VALUE(Point<int>(-1, -20)); }, __LINE__, "Point<int>(-1, -20)", "[-1,-20]"},
       {"complex", [] { const P b(0, 47); DEBUG_VALUE(b); }, __LINE__, "b", "(0,47)"},
+      {"braces", [] { DEBUG_VALUE(Point<int>{1, 2}); }, __LINE__, "Point<int>{1, 2}", "[1,2]"},
+      {"template arguments", [] { DEBUG_VALUE(std::is_same<int, long>::value); }, __LINE__, "std::is_same<int, long>::value", "0"},
+      {"call", [] { DEBUG_VALUE(std::max(3, 4)); }, __LINE__, "std::max(3, 4)", "4"},
+      {"all three", [] { DEBUG_VALUE(Point<long long>{std::max<long long>(1, 2), std::get<1>(std::make_tuple(3, 4LL))}); }, __LINE__,
+       "Point<long long>{std::max<long long>(1, 2), std::get<1>(std::make_tuple(3, 4LL))}", "[2,4]"},
   };
   for (const Row& r : rows) {
     CerrCapture capture;
@@ -369,6 +419,14 @@ TEST(TraceMacro, EvaluatesItsArgumentOnce) {
   DEBUG_VALUE(++n); const int line = __LINE__;
   EXPECT_EQ(n, 1);
   EXPECT_EQ(capture.text(), trace_line("TestBody", line, "++n", "1"));
+}
+
+TEST(TraceMacro, EvaluatesAnArgumentWithCommasOnce) {
+  CerrCapture capture;
+  int n = 0;
+  DEBUG_VALUE(Point<int>{std::max(++n, 0), 7}); const int line = __LINE__;
+  EXPECT_EQ(n, 1);
+  EXPECT_EQ(capture.text(), trace_line("TestBody", line, "Point<int>{std::max(++n, 0), 7}", "[1,7]"));
 }
 
 TEST(TraceMacro, IsOneStatementInABracelessIfElse) {
