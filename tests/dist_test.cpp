@@ -146,7 +146,7 @@ struct Draw;
 
 template <typename Num>
 struct Draw<Num, true> {
-  static constexpr std::uint64_t tolerance = 1;
+  static std::uint64_t tolerance() { return 1; }
   using limits = std::numeric_limits<Num>;
 
   static Num any(std::mt19937_64& g) { return std::uniform_int_distribution<Num>(limits::lowest(), limits::max())(g); }
@@ -166,7 +166,7 @@ struct Draw<Num, true> {
 
 template <typename Num>
 struct Draw<Num, false> {
-  static constexpr std::uint64_t tolerance = 2;
+  static std::uint64_t tolerance() { return 2; }
   using limits = std::numeric_limits<Num>;
   using Bits = typename std::conditional<sizeof(Num) == 4, std::uint32_t, std::uint64_t>::type;
 
@@ -198,13 +198,13 @@ class DistTest : public testing::Test {
     const double got = dist(p, q);
     const double want = oracle_.dist(p, q);
     ++checked_;
-    const bool ok = !std::isnan(got) && (!std::isinf(got) || std::isinf(want)) && ulps_between(got, want) <= D::tolerance;
+    const bool ok = !std::isnan(got) && (!std::isinf(got) || std::isinf(want)) && ulps_between(got, want) <= D::tolerance();
     const std::uint64_t error = std::isnan(got) ? std::numeric_limits<std::uint64_t>::max() : ulps_between(got, want);
     if (error > worst_) worst_ = error;
     if (!ok && ++failures_ <= 10) {
       ADD_FAILURE() << "dist(" << text_of(p) << ", " << text_of(q) << ") is " << std::hexfloat << got
                     << ", the correctly rounded distance is " << want << std::defaultfloat << ": " << error
-                    << " ulp apart, more than " << D::tolerance << " (" << seed_note() << ")";
+                    << " ulp apart, more than " << D::tolerance() << " (" << seed_note() << ")";
     }
     return ok;
   }
