@@ -1,9 +1,13 @@
 // Runs the built program as a separate process, started in several ways, and
-// checks its standard error byte for byte, its empty standard output and its
-// exit status.
+// checks its standard error byte for byte, its empty standard output and how
+// it ends. Every start resets all signals to their default dispositions (but
+// those a row ignores) and empties the signal mask, so that whatever started
+// the tests cannot change the result.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +16,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <iterator>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <system_error>
@@ -27,7 +32,15 @@ const char kTrace[] =
     "DEBUG (F main, L74): b: (0,47)\n";
 
 enum class Input { null_device, closed };
-enum class ErrorOutput { captured, closed, full_device };
+enum class ErrorOutput {
+  captured,       // a file, read back after the run
+  closed,         // no descriptor 2 at all
+  full_device,    // /dev/full: every write fails with ENOSPC
+  reader_gone,    // a pipe whose read end is closed: EPIPE, and SIGPIPE
+  full_pipe,      // a non-blocking pipe already full: EAGAIN
+};
+
+const long no_limit = -1;
 
 struct RunCase {
   const char* name;
@@ -35,6 +48,10 @@ struct RunCase {
   Input in;
   ErrorOutput err;
   std::vector<std::string> env;  // NAME=value, set over the test's own environment
+  std::vector<int> ignored;      // signals the program starts with ignored
+  long file_size_limit;          // bytes, as RLIMIT_FSIZE; no_limit for none
+  int end_signal;                // the signal that ends the program; 0: it exits 0
+  std::size_t written;           // bytes of the traces that reach a captured file
 };
 
 void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
@@ -125,9 +142,115 @@ class FileActions {
   posix_spawn_file_actions_t actions_{};
 };
 
+class SpawnAttributes {
+ public:
+  // Every signal but those in ignored back at its default, and none blocked.
+  explicit SpawnAttributes(const std::vector<int>& ignored) {
+    check(posix_spawnattr_init(&attr_));
+    sigset_t defaults;
+    sigfillset(&defaults);
+    for (const int sig : ignored) sigdelset(&defaults, sig);
+    sigset_t none;
+    sigemptyset(&none);
+    check(posix_spawnattr_setsigdefault(&attr_, &defaults));
+    check(posix_spawnattr_setsigmask(&attr_, &none));
+    check(posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK));
+  }
+  SpawnAttributes(const SpawnAttributes&) = delete;
+  SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+  ~SpawnAttributes() { posix_spawnattr_destroy(&attr_); }
+  const posix_spawnattr_t* get() const { return &attr_; }
+
+ private:
+  static void check(int error) {
+    if (error != 0) fail(error, "posix_spawnattr");
+  }
+  posix_spawnattr_t attr_{};
+};
+
+// Ignores a signal in this process while it lives, so that a child spawned
+// meanwhile starts with it ignored.
+class IgnoredSignal {
+ public:
+  explicit IgnoredSignal(int sig) : sig_(sig) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;  // NOLINT(cppcoreguidelines-pro-type-union-access): sigaction's handler is a union member.
+    sigemptyset(&ignore.sa_mask);
+    if (sigaction(sig_, &ignore, &old_) != 0) fail(errno, "sigaction");
+  }
+  IgnoredSignal(const IgnoredSignal&) = delete;
+  IgnoredSignal& operator=(const IgnoredSignal&) = delete;
+  ~IgnoredSignal() { sigaction(sig_, &old_, nullptr); }
+
+ private:
+  int sig_;
+  struct sigaction old_ {};
+};
+
+// Lowers this process's soft file-size limit while it lives, so that a child
+// spawned meanwhile inherits it. The hard limit stays, so the soft one can
+// be put back.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(long bytes) : active_(bytes != no_limit) {
+    if (!active_) return;
+    if (getrlimit(RLIMIT_FSIZE, &old_) != 0) fail(errno, "getrlimit");
+    rlimit lowered = old_;
+    lowered.rlim_cur = static_cast<rlim_t>(bytes);
+    if (setrlimit(RLIMIT_FSIZE, &lowered) != 0) fail(errno, "setrlimit");
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit() {
+    if (active_) setrlimit(RLIMIT_FSIZE, &old_);
+  }
+
+ private:
+  bool active_;
+  rlimit old_{};
+};
+
+// Both ends of a pipe, closed on exec.
+class Pipe {
+ public:
+  explicit Pipe(int flags) {
+    if (pipe2(fds_, O_CLOEXEC | flags) != 0) fail(errno, "pipe2");
+  }
+  Pipe(const Pipe&) = delete;
+  Pipe& operator=(const Pipe&) = delete;
+  ~Pipe() {
+    close_read_end();
+    close(fds_[1]);
+  }
+  int write_end() const { return fds_[1]; }
+  void close_read_end() {
+    if (fds_[0] >= 0) close(fds_[0]);
+    fds_[0] = -1;
+  }
+  // Writes until the pipe takes not one byte more.
+  void fill() {
+    const std::vector<char> chunk(4096, 'x');
+    for (const std::size_t size : {chunk.size(), std::size_t{1}}) {
+      for (;;) {
+        if (write(fds_[1], chunk.data(), size) >= 0) continue;
+        if (errno == EINTR) continue;
+        if (errno == EAGAIN) break;
+        fail(errno, "write to the pipe");
+      }
+    }
+  }
+
+ private:
+  int fds_[2] = {-1, -1};
+};
+
 RunResult run(const RunCase& c) {
   TempFile out;
   TempFile err;
+  Pipe reader_gone(0);
+  reader_gone.close_read_end();
+  Pipe full(O_NONBLOCK);
+  full.fill();
   FileActions actions;
   if (c.in == Input::closed) {
     actions.close(STDIN_FILENO);
@@ -139,6 +262,8 @@ RunResult run(const RunCase& c) {
     case ErrorOutput::captured: actions.dup(err.fd(), STDERR_FILENO); break;
     case ErrorOutput::closed: actions.close(STDERR_FILENO); break;
     case ErrorOutput::full_device: actions.open(STDERR_FILENO, "/dev/full", O_WRONLY); break;
+    case ErrorOutput::reader_gone: actions.dup(reader_gone.write_end(), STDERR_FILENO); break;
+    case ErrorOutput::full_pipe: actions.dup(full.write_end(), STDERR_FILENO); break;
   }
 
   std::vector<std::string> argv_text{TRACE_DEMO_PATH};
@@ -153,8 +278,15 @@ RunResult run(const RunCase& c) {
   std::vector<char*> argv = pointers_to(argv_text);
   std::vector<char*> envp = pointers_to(env_text);
 
+  const SpawnAttributes attributes(c.ignored);
   pid_t pid = 0;
-  const int error = posix_spawn(&pid, TRACE_DEMO_PATH, actions.get(), nullptr, argv.data(), envp.data());
+  int error = 0;
+  {
+    std::vector<std::unique_ptr<IgnoredSignal>> ignoring;
+    for (const int sig : c.ignored) ignoring.emplace_back(new IgnoredSignal(sig));
+    const FileSizeLimit limit(c.file_size_limit);
+    error = posix_spawn(&pid, TRACE_DEMO_PATH, actions.get(), attributes.get(), argv.data(), envp.data());
+  }
   if (error != 0) fail(error, "posix_spawn " TRACE_DEMO_PATH);
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
@@ -165,27 +297,46 @@ RunResult run(const RunCase& c) {
 
 class ProgramRun : public testing::TestWithParam<RunCase> {};
 
-TEST_P(ProgramRun, WritesTheThreeTracesAndExitsZero) {
+TEST_P(ProgramRun, WritesTheThreeTracesAndEndsAsItsStartAllows) {
   const RunCase& c = GetParam();
   const RunResult r = run(c);
-  ASSERT_TRUE(WIFEXITED(r.status)) << "ended by signal " << WTERMSIG(r.status);
-  EXPECT_EQ(WEXITSTATUS(r.status), 0);
+  if (c.end_signal == 0) {
+    ASSERT_TRUE(WIFEXITED(r.status)) << "ended by signal " << WTERMSIG(r.status);
+    EXPECT_EQ(WEXITSTATUS(r.status), 0);
+  } else {
+    ASSERT_TRUE(WIFSIGNALED(r.status)) << "exited with status " << WEXITSTATUS(r.status);
+    EXPECT_EQ(WTERMSIG(r.status), c.end_signal) << "ended by signal " << WTERMSIG(r.status);
+  }
   EXPECT_EQ(r.out, "");
   if (c.err == ErrorOutput::captured) {
-    EXPECT_EQ(r.err, kTrace);
+    EXPECT_EQ(r.err, std::string(kTrace, c.written));
   }
 }
+
+const std::size_t all = sizeof kTrace - 1;
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, ProgramRun,
     testing::Values(
-        RunCase{"no_arguments", {}, Input::null_device, ErrorOutput::captured, {}},
-        RunCase{"some_arguments", {"--help", "-v", "%s%n", ""}, Input::null_device, ErrorOutput::captured, {}},
-        RunCase{"stdin_closed", {}, Input::closed, ErrorOutput::captured, {}},
-        RunCase{"stderr_closed", {}, Input::null_device, ErrorOutput::closed, {}},
-        RunCase{"stderr_full", {}, Input::null_device, ErrorOutput::full_device, {}},
+        RunCase{"no_arguments", {}, Input::null_device, ErrorOutput::captured, {}, {}, no_limit, 0, all},
+        RunCase{"some_arguments", {"--help", "-v", "%s%n", ""}, Input::null_device, ErrorOutput::captured, {}, {},
+                no_limit, 0, all},
+        RunCase{"stdin_closed", {}, Input::closed, ErrorOutput::captured, {}, {}, no_limit, 0, all},
+        RunCase{"stderr_closed", {}, Input::null_device, ErrorOutput::closed, {}, {}, no_limit, 0, 0},
+        RunCase{"stderr_full", {}, Input::null_device, ErrorOutput::full_device, {}, {}, no_limit, 0, 0},
         RunCase{"other_locale", {}, Input::null_device, ErrorOutput::captured,
-                {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8", "LC_NUMERIC=de_DE.UTF-8"}}),
+                {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8", "LC_NUMERIC=de_DE.UTF-8"}, {}, no_limit, 0, all},
+        // A pipe whose reader has gone ends the program by SIGPIPE, as any
+        // Unix program; with SIGPIPE ignored the failure stays in the stream.
+        RunCase{"stderr_reader_gone", {}, Input::null_device, ErrorOutput::reader_gone, {}, {}, no_limit, SIGPIPE, 0},
+        RunCase{"stderr_reader_gone_sigpipe_ignored", {}, Input::null_device, ErrorOutput::reader_gone, {}, {SIGPIPE},
+                no_limit, 0, 0},
+        RunCase{"stderr_full_nonblocking_pipe", {}, Input::null_device, ErrorOutput::full_pipe, {}, {}, no_limit, 0, 0},
+        // A file-size limit reached raises SIGXFSZ, which ends the program at
+        // its default; ignored, the writes fail and the file keeps what fit.
+        RunCase{"file_size_limit", {}, Input::null_device, ErrorOutput::captured, {}, {}, 40, SIGXFSZ, 40},
+        RunCase{"file_size_limit_sigxfsz_ignored", {}, Input::null_device, ErrorOutput::captured, {}, {SIGXFSZ}, 40, 0,
+                40}),
     [](const testing::TestParamInfo<RunCase>& run) { return std::string(run.param.name); });
 
 }  // namespace
