@@ -5,7 +5,6 @@
 // the tests cannot change the result.
 
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/mman.h>
@@ -13,10 +12,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cerrno>
 #include <cstddef>
 #include <iterator>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <system_error>
@@ -168,23 +167,29 @@ class SpawnAttributes {
   posix_spawnattr_t attr_{};
 };
 
-// Ignores a signal in this process while it lives, so that a child spawned
-// meanwhile starts with it ignored.
-class IgnoredSignal {
+// Ignores signals in this process while it lives, so that a child spawned
+// meanwhile starts with them ignored.
+class IgnoredSignals {
  public:
-  explicit IgnoredSignal(int sig) : sig_(sig) {
+  explicit IgnoredSignals(const std::vector<int>& signals) : signals_(signals), old_(signals.size()) {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;  // NOLINT(cppcoreguidelines-pro-type-union-access): sigaction's handler is a union member.
     sigemptyset(&ignore.sa_mask);
-    if (sigaction(sig_, &ignore, &old_) != 0) fail(errno, "sigaction");
+    for (std::size_t i = 0; i < signals_.size(); ++i) {
+      if (sigaction(signals_[i], &ignore, &old_[i]) != 0) fail(errno, "sigaction");
+      ++set_;
+    }
   }
-  IgnoredSignal(const IgnoredSignal&) = delete;
-  IgnoredSignal& operator=(const IgnoredSignal&) = delete;
-  ~IgnoredSignal() { sigaction(sig_, &old_, nullptr); }
+  IgnoredSignals(const IgnoredSignals&) = delete;
+  IgnoredSignals& operator=(const IgnoredSignals&) = delete;
+  ~IgnoredSignals() {
+    for (std::size_t i = 0; i < set_; ++i) sigaction(signals_[i], &old_[i], nullptr);
+  }
 
  private:
-  int sig_;
-  struct sigaction old_ {};
+  std::vector<int> signals_;
+  std::vector<struct sigaction> old_;
+  std::size_t set_ = 0;
 };
 
 // Lowers this process's soft file-size limit while it lives, so that a child
@@ -282,8 +287,7 @@ RunResult run(const RunCase& c) {
   pid_t pid = 0;
   int error = 0;
   {
-    std::vector<std::unique_ptr<IgnoredSignal>> ignoring;
-    for (const int sig : c.ignored) ignoring.emplace_back(new IgnoredSignal(sig));
+    const IgnoredSignals ignoring(c.ignored);
     const FileSizeLimit limit(c.file_size_limit);
     error = posix_spawn(&pid, TRACE_DEMO_PATH, actions.get(), attributes.get(), argv.data(), envp.data());
   }
