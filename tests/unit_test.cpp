@@ -1,6 +1,6 @@
 // Point, DEBUG_VALUE and the driver, compiled from the program's own source.
-// This is the one place that includes it; its main is renamed program_main so
-// that the test framework's main runs, and the driver can be called in-process.
+// Its main is renamed program_main so that the test framework's main runs,
+// and the driver can be called in-process.
 
 #include <climits>
 #include <cmath>
