@@ -189,38 +189,50 @@ struct Draw<Num, false> {
   }
 };
 
-template <typename Num>
-class DistTest : public testing::Test {
+// Random draws from the seed, and a count of failures of which only the first
+// ten are described, so that a broken operation does not flood the log.
+class Seeded : public testing::Test {
  protected:
-  // Checks dist on one pair against the oracle; true when it holds.
-  bool check(const Point<Num>& p, const Point<Num>& q) {
+  std::mt19937_64& gen() { return gen_; }
+  // Counts a failure; true while it is among the first ten.
+  bool describe_failure() { return ++failures_ <= 10; }
+  std::uint64_t failures() const { return failures_; }
+
+  void TearDown() override { EXPECT_EQ(failures_, 0U) << "cases failed (" << seed_note() << ")"; }
+
+ private:
+  std::mt19937_64 gen_{seed()};
+  std::uint64_t failures_ = 0;
+};
+
+template <typename Num>
+class DistTest : public Seeded {
+ protected:
+  // Checks dist on one pair against the oracle.
+  void check(const Point<Num>& p, const Point<Num>& q) {
     using D = Draw<Num>;
     const double got = dist(p, q);
     const double want = oracle_.dist(p, q);
     ++checked_;
-    const bool ok = !std::isnan(got) && (!std::isinf(got) || std::isinf(want)) && ulps_between(got, want) <= D::tolerance();
     const std::uint64_t error = std::isnan(got) ? std::numeric_limits<std::uint64_t>::max() : ulps_between(got, want);
     if (error > worst_) worst_ = error;
-    if (!ok && ++failures_ <= 10) {
+    const bool ok = error <= D::tolerance() && (!std::isinf(got) || std::isinf(want));
+    if (!ok && describe_failure()) {
       ADD_FAILURE() << "dist(" << text_of(p) << ", " << text_of(q) << ") is " << std::hexfloat << got
                     << ", the correctly rounded distance is " << want << std::defaultfloat << ": " << error
                     << " ulp apart, more than " << D::tolerance() << " (" << seed_note() << ")";
     }
-    return ok;
   }
 
   void TearDown() override {
-    EXPECT_EQ(failures_, 0U) << "pairs out of bounds, of " << checked_ << " (" << seed_note() << ")";
-    std::cout << "worst error of dist: " << worst_ << " ulp over " << checked_ << " pairs (" << seed_note() << ")\n";
+    Seeded::TearDown();
+    std::cout << "worst error of dist: " << worst_ << " ulp over " << checked_ << " pairs, " << failures()
+              << " out of bounds (" << seed_note() << ")\n";
   }
 
-  std::mt19937_64& gen() { return gen_; }
-
  private:
-  std::mt19937_64 gen_{seed()};
   Oracle<Num> oracle_;
   std::uint64_t checked_ = 0;
-  std::uint64_t failures_ = 0;
   std::uint64_t worst_ = 0;
 };
 
@@ -321,33 +333,24 @@ TEST(DistTest, ExactDifferencesOfLargeCoordinates) {
 // Properties of dist and the arithmetic, for random points.
 
 template <typename Num>
-class PointProperties : public testing::Test {
- protected:
-  std::mt19937_64& gen() { return gen_; }
-
- private:
-  std::mt19937_64 gen_{seed()};
-};
+class PointProperties : public Seeded {};
 TYPED_TEST_SUITE(PointProperties, DistTypes, DistTypeName);
 
 TYPED_TEST(PointProperties, DistIsSymmetricAndZeroOnlyForEqualPoints) {
   using Pt = Point<TypeParam>;
   using D = Draw<TypeParam>;
   SCOPED_TRACE(seed_note());
-  std::uint64_t failures = 0;
-  for (std::uint64_t i = 0; i < cases() && failures < 10; ++i) {
+  for (std::uint64_t i = 0; i < cases(); ++i) {
     const Pt p(D::any(this->gen()), D::any(this->gen()));
     // Every fourth pair is equal; the others are close.
     const Pt q = i % 4 == 0 ? p : Pt(D::near(p.x, this->gen()), D::near(p.y, this->gen()));
     const double forth = dist(p, q);
     const double back = dist(q, p);
-    if (ulps_between(forth, back) != 0) {
-      ++failures;
+    if (ulps_between(forth, back) != 0 && this->describe_failure()) {
       ADD_FAILURE() << "dist(p, q) = " << forth << " but dist(q, p) = " << back << " for " << text_of(p) << ", "
                     << text_of(q);
     }
-    if (std::is_integral<TypeParam>::value && (forth == 0.0) != (p == q)) {
-      ++failures;
+    if (std::is_integral<TypeParam>::value && (forth == 0.0) != (p == q) && this->describe_failure()) {
       ADD_FAILURE() << "dist is " << forth << " for " << text_of(p) << " and " << text_of(q);
     }
   }
@@ -357,8 +360,7 @@ TYPED_TEST(PointProperties, CompoundAssignmentAgreesWithTheOperators) {
   using Pt = Point<TypeParam>;
   using D = Draw<TypeParam>;
   SCOPED_TRACE(seed_note());
-  std::uint64_t failures = 0;
-  for (std::uint64_t i = 0; i < cases() && failures < 10; ++i) {
+  for (std::uint64_t i = 0; i < cases(); ++i) {
     Pt p(D::half(this->gen()), D::half(this->gen()));
     const Pt q(D::half(this->gen()), D::half(this->gen()));
     const Pt start = p;
@@ -371,8 +373,7 @@ TYPED_TEST(PointProperties, CompoundAssignmentAgreesWithTheOperators) {
     const bool agrees = s == sum && d == difference && p == start;
     // Integer arithmetic undoes itself exactly; floating arithmetic rounds.
     const bool undoes = !std::is_integral<TypeParam>::value || (sum - q == p && difference + q == p);
-    if (!agrees || !undoes) {
-      ++failures;
+    if ((!agrees || !undoes) && this->describe_failure()) {
       ADD_FAILURE() << "p = " << text_of(p) << ", q = " << text_of(q) << ": p + q = " << text_of(sum) << ", p += q gives "
                     << text_of(s) << ", p - q = " << text_of(difference) << ", p -= q gives " << text_of(d);
     }

@@ -215,17 +215,18 @@ class FileSizeLimit {
   rlimit old_{};
 };
 
-// Both ends of a pipe, closed on exec.
+// Both ends of a pipe, closed on exec, once opened.
 class Pipe {
  public:
-  explicit Pipe(int flags) {
-    if (pipe2(fds_, O_CLOEXEC | flags) != 0) fail(errno, "pipe2");
-  }
+  Pipe() = default;
   Pipe(const Pipe&) = delete;
   Pipe& operator=(const Pipe&) = delete;
   ~Pipe() {
     close_read_end();
-    close(fds_[1]);
+    if (fds_[1] >= 0) close(fds_[1]);
+  }
+  void open(int flags) {
+    if (pipe2(fds_, O_CLOEXEC | flags) != 0) fail(errno, "pipe2");
   }
   int write_end() const { return fds_[1]; }
   void close_read_end() {
@@ -252,10 +253,7 @@ class Pipe {
 RunResult run(const RunCase& c) {
   TempFile out;
   TempFile err;
-  Pipe reader_gone(0);
-  reader_gone.close_read_end();
-  Pipe full(O_NONBLOCK);
-  full.fill();
+  Pipe error_pipe;  // standard error, for the rows that make it a pipe
   FileActions actions;
   if (c.in == Input::closed) {
     actions.close(STDIN_FILENO);
@@ -267,8 +265,16 @@ RunResult run(const RunCase& c) {
     case ErrorOutput::captured: actions.dup(err.fd(), STDERR_FILENO); break;
     case ErrorOutput::closed: actions.close(STDERR_FILENO); break;
     case ErrorOutput::full_device: actions.open(STDERR_FILENO, "/dev/full", O_WRONLY); break;
-    case ErrorOutput::reader_gone: actions.dup(reader_gone.write_end(), STDERR_FILENO); break;
-    case ErrorOutput::full_pipe: actions.dup(full.write_end(), STDERR_FILENO); break;
+    case ErrorOutput::reader_gone:
+      error_pipe.open(0);
+      error_pipe.close_read_end();
+      actions.dup(error_pipe.write_end(), STDERR_FILENO);
+      break;
+    case ErrorOutput::full_pipe:
+      error_pipe.open(O_NONBLOCK);
+      error_pipe.fill();
+      actions.dup(error_pipe.write_end(), STDERR_FILENO);
+      break;
   }
 
   std::vector<std::string> argv_text{TRACE_DEMO_PATH};
