@@ -31,6 +31,12 @@
 
 namespace {
 
+#ifdef __SIZEOF_INT128__
+// The 128-bit integers are integral types in GNU modes, where these tests build.
+__extension__ using int128 = __int128;
+__extension__ using uint128 = unsigned __int128;
+#endif
+
 std::uint64_t setting(const char* name, std::uint64_t fallback) {
   // NOLINTNEXTLINE(concurrency-mt-unsafe): the tests read the environment from one thread.
   const char* text = std::getenv(name);
@@ -49,12 +55,29 @@ std::uint64_t cases() { return setting("DIST_CASES", 100000); }
 
 std::string seed_note() { return "DIST_SEED=" + std::to_string(seed()); }
 
+// A coordinate as text, exact: integers in decimal, floating values with as
+// many digits as tell them apart.
 template <typename Num>
-std::string text_of(const Point<Num>& p) {
+std::string text_of(Num v, std::true_type /*integral*/) {
+  const bool negative = v < 0;
+  std::string digits;
+  do {
+    const int digit = static_cast<int>(v % 10);
+    digits.insert(digits.begin(), static_cast<char>('0' + (negative ? -digit : digit)));
+    v = static_cast<Num>(v / 10);
+  } while (v != 0);
+  return negative ? "-" + digits : digits;
+}
+template <typename Num>
+std::string text_of(Num v, std::false_type /*integral*/) {
   std::ostringstream os;
   os.precision(std::numeric_limits<Num>::max_digits10);
-  os << p;
+  os << v;
   return os.str();
+}
+template <typename Num>
+std::string text_of(const Point<Num>& p) {
+  return "[" + text_of(p.x, std::is_integral<Num>()) + "," + text_of(p.y, std::is_integral<Num>()) + "]";
 }
 
 // Units in the last place between two non-negative doubles, +inf counting as
@@ -93,13 +116,15 @@ class Oracle {
     difference(dy_, p.y, q.y);
     // A difference of 2^1024 or more makes the distance too large for double.
     if (beyond_double(dx_) || beyond_double(dy_)) return std::numeric_limits<double>::infinity();
-    // Round once, in double's own exponent range, so that a result among the
-    // subnormals is rounded to its own precision and not twice.
+    // Round once to double's precision, then into its exponent range, so that
+    // a result among the subnormals is rounded to its own precision and not
+    // twice: the ternary of the first rounding settles the second.
+    int ternary = mpfr_hypot(norm_, dx_, dy_, MPFR_RNDN);
     const mpfr_exp_t emin = mpfr_get_emin();
     const mpfr_exp_t emax = mpfr_get_emax();
     mpfr_set_emin(std::numeric_limits<double>::min_exponent - std::numeric_limits<double>::digits + 1);
     mpfr_set_emax(std::numeric_limits<double>::max_exponent);
-    int ternary = mpfr_hypot(norm_, dx_, dy_, MPFR_RNDN);
+    ternary = mpfr_check_range(norm_, ternary, MPFR_RNDN);
     ternary = mpfr_subnormalize(norm_, ternary, MPFR_RNDN);
     static_cast<void>(ternary);
     const double result = mpfr_get_d(norm_, MPFR_RNDN);
@@ -112,19 +137,34 @@ class Oracle {
   static bool beyond_double(mpfr_srcptr v) {
     return mpfr_regular_p(v) != 0 && mpfr_get_exp(v) > std::numeric_limits<double>::max_exponent;
   }
-  static void set(mpfr_ptr r, int v) { exact(mpfr_set_si(r, v, MPFR_RNDN)); }
-  static void set(mpfr_ptr r, long long v) { exact(mpfr_set_sj(r, static_cast<intmax_t>(v), MPFR_RNDN)); }
-  static void set(mpfr_ptr r, unsigned long long v) { exact(mpfr_set_uj(r, static_cast<uintmax_t>(v), MPFR_RNDN)); }
-  static void set(mpfr_ptr r, float v) { exact(mpfr_set_flt(r, v, MPFR_RNDN)); }
-  static void set(mpfr_ptr r, double v) { exact(mpfr_set_d(r, v, MPFR_RNDN)); }
+  // Every Num exactly, in a value of Num's own precision.
+  template <typename T>
+  static void set(mpfr_ptr r, T v, std::true_type /*integral*/) {
+    using U = typename std::make_unsigned<T>::type;
+    const bool negative = v < 0;
+    // The magnitude, taken in U so that the lowest value has one too.
+    U m = negative ? static_cast<U>(U{0} - static_cast<U>(v)) : static_cast<U>(v);
+    mpfr_set_ui(r, 0, MPFR_RNDN);
+    // From the top 32 bits down: every step is exact in the target's precision.
+    const int chunks = (std::numeric_limits<U>::digits + 31) / 32;
+    for (int i = chunks - 1; i >= 0; --i) {
+      const auto chunk = static_cast<unsigned long>(m >> (32 * i) & 0xffffffffU);
+      exact(mpfr_mul_2ui(r, r, 32, MPFR_RNDN));
+      exact(mpfr_add_ui(r, r, chunk, MPFR_RNDN));
+    }
+    if (negative) exact(mpfr_neg(r, r, MPFR_RNDN));
+  }
+  static void set(mpfr_ptr r, float v, std::false_type /*integral*/) { exact(mpfr_set_flt(r, v, MPFR_RNDN)); }
+  static void set(mpfr_ptr r, double v, std::false_type /*integral*/) { exact(mpfr_set_d(r, v, MPFR_RNDN)); }
+  static void set(mpfr_ptr r, long double v, std::false_type /*integral*/) { exact(mpfr_set_ld(r, v, MPFR_RNDN)); }
   static void exact(int ternary) {
     if (ternary != 0) throw std::logic_error("the oracle rounded a value it must hold exactly");
   }
   // The exact difference: as many bits as lie between the leading bit of the
   // larger operand and the last bit of the smaller one, and one for a carry.
   void difference(mpfr_ptr r, Num u, Num v) {
-    set(a_, u);
-    set(b_, v);
+    set(a_, u, std::is_integral<Num>());
+    set(b_, v, std::is_integral<Num>());
     mpfr_prec_t precision = std::numeric_limits<Num>::digits + 1;
     if (mpfr_regular_p(a_) != 0 && mpfr_regular_p(b_) != 0) {
       const mpfr_exp_t ea = mpfr_get_exp(a_);
@@ -144,20 +184,33 @@ class Oracle {
 template <typename Num, bool = std::is_integral<Num>::value>
 struct Draw;
 
+// Random bits for a value of type T, from as many draws as it takes.
+template <typename T>
+T random_bits(std::mt19937_64& g) {
+  unsigned char bytes[sizeof(T)];
+  for (std::size_t i = 0; i < sizeof bytes; i += 8) {
+    const std::uint64_t word = g();
+    std::memcpy(bytes + i, &word, std::min<std::size_t>(8, sizeof bytes - i));
+  }
+  T v;
+  std::memcpy(&v, bytes, sizeof v);
+  return v;
+}
+
 template <typename Num>
 struct Draw<Num, true> {
   static std::uint64_t tolerance() { return 1; }
   using limits = std::numeric_limits<Num>;
 
-  static Num any(std::mt19937_64& g) { return std::uniform_int_distribution<Num>(limits::lowest(), limits::max())(g); }
+  static Num any(std::mt19937_64& g) { return random_bits<Num>(g); }
   // Within half the range either side of zero, so that sums and differences
   // of two such values stay in range.
-  static Num half(std::mt19937_64& g) {
-    return std::uniform_int_distribution<Num>(limits::lowest() / 2, limits::max() / 2)(g);
-  }
-  // A value at most 1000 from v, on whichever side stays in range.
+  static Num half(std::mt19937_64& g) { return static_cast<Num>(any(g) / 2); }
+  // A value at most 1000 from v (at most a quarter of the range for the
+  // small types), on whichever side stays in range.
   static Num near(Num v, std::mt19937_64& g) {
-    const Num step = static_cast<Num>(std::uniform_int_distribution<int>(0, 1000)(g));
+    const int most = static_cast<int>(std::min<unsigned long long>(1000, static_cast<unsigned long long>(limits::max()) / 4));
+    const Num step = static_cast<Num>(std::uniform_int_distribution<int>(0, most)(g));
     const bool up = std::uniform_int_distribution<int>(0, 1)(g) == 1;
     if (up ? v <= limits::max() - step : v < limits::lowest() + step) return static_cast<Num>(v + step);
     return static_cast<Num>(v - step);
@@ -168,17 +221,23 @@ template <typename Num>
 struct Draw<Num, false> {
   static std::uint64_t tolerance() { return 2; }
   using limits = std::numeric_limits<Num>;
-  using Bits = typename std::conditional<sizeof(Num) == 4, std::uint32_t, std::uint64_t>::type;
 
-  // Any finite value, from a random bit pattern: every sign, exponent and
-  // magnitude, subnormals and zeros among them.
-  static Num any(std::mt19937_64& g) {
+  // Any finite value: every sign, exponent and magnitude, subnormals among
+  // them. float and double come from random bit patterns, zeros included;
+  // long double, whose padding and explicit integer bit make most patterns
+  // invalid, from a random significand and exponent.
+  static Num any(std::mt19937_64& g) { return any(g, std::integral_constant<bool, (sizeof(Num) > 8)>()); }
+  static Num any(std::mt19937_64& g, std::false_type /*padded*/) {
     for (;;) {
-      const Bits bits = static_cast<Bits>(g());
-      Num v;
-      std::memcpy(&v, &bits, sizeof v);
+      const Num v = random_bits<Num>(g);
       if (std::isfinite(v)) return v;
     }
+  }
+  static Num any(std::mt19937_64& g, std::true_type /*padded*/) {
+    const std::uint64_t significand = g();
+    const int exponent = std::uniform_int_distribution<int>(limits::min_exponent - limits::digits, limits::max_exponent)(g);
+    const Num v = std::ldexp(static_cast<Num>(significand), exponent - limits::digits);
+    return (g() & 1U) != 0 ? -v : v;
   }
   static Num half(std::mt19937_64& g) { return any(g) / 2; }
   // A value a few hundred units in the last place from v, or v itself.
@@ -208,19 +267,19 @@ class Seeded : public testing::Test {
 template <typename Num>
 class DistTest : public Seeded {
  protected:
-  // Checks dist on one pair against the oracle.
-  void check(const Point<Num>& p, const Point<Num>& q) {
-    using D = Draw<Num>;
+  // Checks dist on one pair against the oracle, within tolerance units in the
+  // last place.
+  void check(const Point<Num>& p, const Point<Num>& q, std::uint64_t tolerance = Draw<Num>::tolerance()) {
     const double got = dist(p, q);
     const double want = oracle_.dist(p, q);
     ++checked_;
     const std::uint64_t error = std::isnan(got) ? std::numeric_limits<std::uint64_t>::max() : ulps_between(got, want);
     if (error > worst_) worst_ = error;
-    const bool ok = error <= D::tolerance() && (!std::isinf(got) || std::isinf(want));
+    const bool ok = error <= tolerance && (!std::isinf(got) || std::isinf(want));
     if (!ok && describe_failure()) {
       ADD_FAILURE() << "dist(" << text_of(p) << ", " << text_of(q) << ") is " << std::hexfloat << got
                     << ", the correctly rounded distance is " << want << std::defaultfloat << ": " << error
-                    << " ulp apart, more than " << D::tolerance() << " (" << seed_note() << ")";
+                    << " ulp apart, more than " << tolerance << " (" << seed_note() << ")";
     }
   }
 
@@ -236,15 +295,51 @@ class DistTest : public Seeded {
   std::uint64_t worst_ = 0;
 };
 
-using DistTypes = testing::Types<int, long long, unsigned long long, float, double>;
+// Every arithmetic type that dist takes.
+using DistTypes = testing::Types<char, signed char, unsigned char, wchar_t, char16_t, char32_t,
+#ifdef __cpp_char8_t
+                                 char8_t,
+#endif
+                                 short, unsigned short, int, unsigned, long, unsigned long, long long,
+                                 unsigned long long,
+#ifdef __SIZEOF_INT128__
+                                 int128, uint128,
+#endif
+                                 float, double, long double>;
+template <typename Num>
+const char* type_name();
+#define TYPE_NAME(type, name) \
+  template <>                 \
+  const char* type_name<type>() { return name; }
+TYPE_NAME(char, "char")
+TYPE_NAME(signed char, "signed_char")
+TYPE_NAME(unsigned char, "unsigned_char")
+TYPE_NAME(wchar_t, "wchar_t")
+TYPE_NAME(char16_t, "char16_t")
+TYPE_NAME(char32_t, "char32_t")
+#ifdef __cpp_char8_t
+TYPE_NAME(char8_t, "char8_t")
+#endif
+TYPE_NAME(short, "short")
+TYPE_NAME(unsigned short, "unsigned_short")
+TYPE_NAME(int, "int")
+TYPE_NAME(unsigned, "unsigned")
+TYPE_NAME(long, "long")
+TYPE_NAME(unsigned long, "unsigned_long")
+TYPE_NAME(long long, "long_long")
+TYPE_NAME(unsigned long long, "unsigned_long_long")
+#ifdef __SIZEOF_INT128__
+TYPE_NAME(int128, "int128")
+TYPE_NAME(uint128, "uint128")
+#endif
+TYPE_NAME(float, "float")
+TYPE_NAME(double, "double")
+TYPE_NAME(long double, "long_double")
+#undef TYPE_NAME
 struct DistTypeName {
   template <typename Num>
   static std::string GetName(int /*index*/) {
-    return std::is_same<Num, int>::value                  ? "int"
-           : std::is_same<Num, long long>::value          ? "long_long"
-           : std::is_same<Num, unsigned long long>::value ? "unsigned_long_long"
-           : std::is_same<Num, float>::value              ? "float"
-                                                          : "double";
+    return type_name<Num>();
   }
 };
 TYPED_TEST_SUITE(DistTest, DistTypes, DistTypeName);
@@ -266,6 +361,25 @@ TYPED_TEST(DistTest, ClosePairsFarFromTheOrigin) {
     const Pt p(D::any(this->gen()), D::any(this->gen()));
     const Pt q(D::near(p.x, this->gen()), D::near(p.y, this->gen()));
     this->check(p, q);
+  }
+}
+
+// Where the two points share one coordinate, dist is the other gap rounded
+// once: the oracle's result, bit for bit. Half the pairs are far apart, half
+// close together.
+TYPED_TEST(DistTest, OneSharedCoordinateGivesTheOtherGapRoundedOnce) {
+  using Num = TypeParam;
+  using Pt = Point<Num>;
+  using D = Draw<Num>;
+  for (std::uint64_t i = 0; i < cases(); ++i) {
+    const Num shared = D::any(this->gen());
+    const Num u = D::any(this->gen());
+    const Num v = i % 2 == 0 ? D::any(this->gen()) : D::near(u, this->gen());
+    if (i % 4 < 2) {
+      this->check(Pt(u, shared), Pt(v, shared), 0);
+    } else {
+      this->check(Pt(shared, u), Pt(shared, v), 0);
+    }
   }
 }
 
@@ -327,6 +441,85 @@ TEST(DistTest, ExactDifferencesOfLargeCoordinates) {
   const Point<unsigned long long> below(ULL::max() - 5, ULL::max());
   EXPECT_EQ(dist(top, below), 13.0);
   EXPECT_EQ(dist(below, top), 13.0);
+}
+
+#ifdef __SIZEOF_INT128__
+TEST(DistTest, ExactDifferencesOfLarge128BitCoordinates) {
+  const int128 two_100 = int128{1} << 100;
+  const uint128 top = ~uint128{0};
+  EXPECT_EQ(dist(Point<int128>(two_100 + 3, two_100), Point<int128>(two_100, two_100 + 4)), 5.0);
+  EXPECT_EQ(dist(Point<int128>(-two_100, 1), Point<int128>(-two_100 - 12, -4)), 13.0);
+  EXPECT_EQ(dist(Point<uint128>(top, top - 4), Point<uint128>(top - 3, top)), 5.0);
+  EXPECT_EQ(dist(Point<uint128>(top, 0), Point<uint128>(0, 0)), std::ldexp(1.0, 128));
+}
+#endif
+
+// A gap is the one rounding of the exact difference. The rows hold exact
+// values: gaps among double's subnormals, where halving the operands first
+// loses their last bit, and long double gaps next to a point halfway between
+// two doubles, where rounding to long double first and then to double rounds
+// twice.
+template <typename Num>
+struct GapRow {
+  const char* name;
+  Num u, v;
+  double gap;
+};
+
+template <typename Num>
+void expect_gaps(const std::vector<GapRow<Num>>& rows) {
+  const Num other = 7;
+  for (const GapRow<Num>& r : rows) {
+    EXPECT_EQ(dist(Point<Num>(r.u, other), Point<Num>(r.v, other)), r.gap) << r.name << ", in x";
+    EXPECT_EQ(dist(Point<Num>(r.v, other), Point<Num>(r.u, other)), r.gap) << r.name << ", in x, reversed";
+    EXPECT_EQ(dist(Point<Num>(other, r.u), Point<Num>(other, r.v)), r.gap) << r.name << ", in y";
+    EXPECT_EQ(dist(Point<Num>(-other, r.v), Point<Num>(-other, r.u)), r.gap) << r.name << ", in y, reversed";
+  }
+}
+
+TEST(DistTest, SubnormalGapsAreExact) {
+  const double sub = std::numeric_limits<double>::denorm_min();
+  const double least = std::numeric_limits<double>::min();
+  expect_gaps<double>({
+      {"the least subnormal and zero", sub, 0.0, sub},
+      {"zero and minus the least subnormal", 0.0, -sub, sub},
+      {"either side of zero", sub, -sub, 2 * sub},
+      {"three and one", 3 * sub, sub, 2 * sub},
+      {"five and two", 5 * sub, 2 * sub, 3 * sub},
+      {"the least normal and its neighbour", least, least - sub, sub},
+      {"the least normal and the least subnormal", least, sub, least - sub},
+      {"either side of zero, normal", least, -least, 2 * least},
+  });
+  const float fsub = std::numeric_limits<float>::denorm_min();
+  const float fleast = std::numeric_limits<float>::min();
+  expect_gaps<float>({
+      {"float: the least subnormal and zero", fsub, 0.0F, static_cast<double>(fsub)},
+      {"float: either side of zero", fsub, -fsub, 2.0 * static_cast<double>(fsub)},
+      {"float: the least normal and the least subnormal", fleast, fsub,
+       static_cast<double>(fleast) - static_cast<double>(fsub)},
+  });
+}
+
+TEST(DistTest, LongDoubleGapsRoundOnce) {
+  const double sub = std::numeric_limits<double>::denorm_min();
+  const long double far_below = std::ldexp(1.0L, -1200);
+  const long double halfway_sub = std::ldexp(3.0L, -1075);  // halfway between sub and 2 sub
+  const long double halfway_one = 1.0L + std::ldexp(3.0L, -53);  // halfway between 1 + 2^-52 and 1 + 2^-51
+  const long double halfway_max = std::ldexp(1.0L, 1024) - std::ldexp(1.0L, 970);  // halfway from DBL_MAX to 2^1024
+  const long double two_60 = std::ldexp(1.0L, 60);
+  const double inf = std::numeric_limits<double>::infinity();
+  const long double ld_max = std::numeric_limits<long double>::max();
+  expect_gaps<long double>({
+      {"just below halfway among subnormals", halfway_sub, far_below, sub},
+      {"just above halfway among subnormals", halfway_sub, -far_below, 2 * sub},
+      {"just below halfway above 1", halfway_one, far_below, 1.0 + std::ldexp(1.0, -52)},
+      {"just above halfway above 1", halfway_one, -far_below, 1.0 + std::ldexp(1.0, -51)},
+      {"just below halfway to overflow", halfway_max, far_below, std::numeric_limits<double>::max()},
+      {"just above halfway to overflow", halfway_max, -far_below, inf},
+      {"2^60 + 1 and 2^60", two_60 + 1, two_60, 1.0},
+      {"beyond double", ld_max, -ld_max, inf},
+      {"long double's least subnormal and zero", std::numeric_limits<long double>::denorm_min(), 0.0L, 0.0},
+  });
 }
 
 // ---------------------------------------------------------------------------

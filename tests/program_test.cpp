@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <iterator>
+#include <stdexcept>
 #include <ostream>
 #include <string>
 #include <system_error>
@@ -30,7 +31,15 @@ const char kTrace[] =
     "DEBUG (F main, L73): b: (0,0)\n"
     "DEBUG (F main, L74): b: (0,47)\n";
 
-enum class Input { null_device, closed };
+enum class Input {
+  null_device,
+  closed,
+  pipe_with_data,  // a pipe that holds data, its write end still open: a read past the data would block
+  file_with_data,  // a regular file at offset 0
+};
+
+// What standard input holds for the rows that give it data.
+const char kInput[] = "input the program must leave unread\n";
 enum class ErrorOutput {
   captured,       // a file, read back after the run
   closed,         // no descriptor 2 at all
@@ -59,6 +68,8 @@ struct RunResult {
   int status;  // as waitpid reports it
   std::string out;
   std::string err;
+  std::string unread;  // what standard input still held after the run
+  off_t input_offset;  // the offset of a file given as standard input, after the run
 };
 
 [[noreturn]] void fail(int error, const std::string& what) {
@@ -228,6 +239,7 @@ class Pipe {
   void open(int flags) {
     if (pipe2(fds_, O_CLOEXEC | flags) != 0) fail(errno, "pipe2");
   }
+  int read_end() const { return fds_[0]; }
   int write_end() const { return fds_[1]; }
   void close_read_end() {
     if (fds_[0] >= 0) close(fds_[0]);
@@ -250,15 +262,70 @@ class Pipe {
   int fds_[2] = {-1, -1};
 };
 
+void write_all(int fd, const std::string& text) {
+  for (std::size_t done = 0; done < text.size();) {
+    const ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) fail(errno, "write");
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+// What a pipe holds now, read without waiting for more.
+std::string drain(int fd) {
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg,hicpp-vararg): fcntl is variadic in POSIX itself.
+  if (fcntl(fd, F_SETFL, O_NONBLOCK) != 0) fail(errno, "fcntl");
+  std::string text;
+  char chunk[4096];
+  for (;;) {
+    const ssize_t n = read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) return text;
+    if (n < 0) fail(errno, "read");
+    if (n == 0) return text;
+    text.append(chunk, static_cast<std::size_t>(n));
+  }
+}
+
+// Waits for the child to end. One that has not ended after a minute, such as
+// one that waits for input, is killed and reported.
+int wait_for(pid_t pid) {
+  const int limit_ms = 60000;
+  for (int waited_ms = 0;; ++waited_ms) {
+    int status = 0;
+    const pid_t ended = waitpid(pid, &status, WNOHANG);
+    if (ended == pid) return status;
+    if (ended < 0 && errno != EINTR) fail(errno, "waitpid");
+    if (waited_ms == limit_ms) {
+      kill(pid, SIGKILL);
+      while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+      throw std::runtime_error("the program had not ended after a minute, and was killed");
+    }
+    usleep(1000);
+  }
+}
+
 RunResult run(const RunCase& c) {
   TempFile out;
   TempFile err;
+  TempFile in;
+  Pipe input_pipe;  // standard input, for the row that makes it a pipe
   Pipe error_pipe;  // standard error, for the rows that make it a pipe
   FileActions actions;
-  if (c.in == Input::closed) {
-    actions.close(STDIN_FILENO);
-  } else {
-    actions.open(STDIN_FILENO, "/dev/null", O_RDONLY);
+  switch (c.in) {
+    case Input::null_device: actions.open(STDIN_FILENO, "/dev/null", O_RDONLY); break;
+    case Input::closed: actions.close(STDIN_FILENO); break;
+    case Input::pipe_with_data:
+      input_pipe.open(0);
+      write_all(input_pipe.write_end(), kInput);
+      actions.dup(input_pipe.read_end(), STDIN_FILENO);
+      break;
+    case Input::file_with_data:
+      write_all(in.fd(), kInput);
+      if (lseek(in.fd(), 0, SEEK_SET) != 0) fail(errno, "lseek");
+      actions.dup(in.fd(), STDIN_FILENO);
+      break;
   }
   actions.dup(out.fd(), STDOUT_FILENO);
   switch (c.err) {
@@ -298,11 +365,16 @@ RunResult run(const RunCase& c) {
     error = posix_spawn(&pid, TRACE_DEMO_PATH, actions.get(), attributes.get(), argv.data(), envp.data());
   }
   if (error != 0) fail(error, "posix_spawn " TRACE_DEMO_PATH);
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) fail(errno, "waitpid");
+  const int status = wait_for(pid);
+  std::string unread;
+  off_t input_offset = 0;
+  if (c.in == Input::pipe_with_data) unread = drain(input_pipe.read_end());
+  if (c.in == Input::file_with_data) {
+    // The child's descriptor shares this one's offset.
+    input_offset = lseek(in.fd(), 0, SEEK_CUR);
+    unread = in.contents();
   }
-  return RunResult{status, out.contents(), err.contents()};
+  return RunResult{status, out.contents(), err.contents(), unread, input_offset};
 }
 
 class ProgramRun : public testing::TestWithParam<RunCase> {};
@@ -321,6 +393,10 @@ TEST_P(ProgramRun, WritesTheThreeTracesAndEndsAsItsStartAllows) {
   if (c.err == ErrorOutput::captured) {
     EXPECT_EQ(r.err, std::string(kTrace, c.written));
   }
+  if (c.in == Input::pipe_with_data || c.in == Input::file_with_data) {
+    EXPECT_EQ(r.unread, kInput) << "standard input is left as it was";
+    EXPECT_EQ(r.input_offset, 0) << "the input file's offset is left at 0";
+  }
 }
 
 const std::size_t all = sizeof kTrace - 1;
@@ -332,6 +408,9 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"some_arguments", {"--help", "-v", "%s%n", ""}, Input::null_device, ErrorOutput::captured, {}, {},
                 no_limit, 0, all},
         RunCase{"stdin_closed", {}, Input::closed, ErrorOutput::captured, {}, {}, no_limit, 0, all},
+        RunCase{"stdin_open_pipe_with_data", {}, Input::pipe_with_data, ErrorOutput::captured, {}, {}, no_limit, 0,
+                all},
+        RunCase{"stdin_file_with_data", {}, Input::file_with_data, ErrorOutput::captured, {}, {}, no_limit, 0, all},
         RunCase{"stderr_closed", {}, Input::null_device, ErrorOutput::closed, {}, {}, no_limit, 0, 0},
         RunCase{"stderr_full", {}, Input::null_device, ErrorOutput::full_device, {}, {}, no_limit, 0, 0},
         RunCase{"other_locale", {}, Input::null_device, ErrorOutput::captured,

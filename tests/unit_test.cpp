@@ -30,7 +30,12 @@ namespace {
 // flush. unitbuf is cleared, so the only flushes are the ones the code asks for.
 class CerrCapture {
  public:
-  CerrCapture() : old_buf_(std::cerr.rdbuf(&buf_)), old_flags_(std::cerr.flags()) {
+  // rdbuf() clears the stream's state, here and again in the destructor.
+  CerrCapture()
+      : old_buf_(std::cerr.rdbuf(&buf_)),
+        old_flags_(std::cerr.flags()),
+        old_fill_(std::cerr.fill()),
+        old_precision_(std::cerr.precision()) {
     std::cerr.unsetf(std::ios::unitbuf);
   }
   CerrCapture(const CerrCapture&) = delete;
@@ -38,6 +43,8 @@ class CerrCapture {
   ~CerrCapture() {
     std::cerr.rdbuf(old_buf_);
     std::cerr.flags(old_flags_);
+    std::cerr.fill(old_fill_);
+    std::cerr.precision(old_precision_);
     std::cerr.width(0);
   }
 
@@ -55,6 +62,8 @@ class CerrCapture {
   Buffer buf_;
   std::streambuf* old_buf_;
   std::ios::fmtflags old_flags_;
+  char old_fill_;
+  std::streamsize old_precision_;
 };
 
 template <typename T>
@@ -284,6 +293,7 @@ TEST(PointEquality, IsExactInEveryCoordinateType) {
       {"smallest subnormal against 0", std::numeric_limits<double>::denorm_min(), 0.0},
       {"1 against the next double", 1.0, std::nextafter(1.0, 2.0)},
       {"equal", 0.3, 0.3},
+      {"minus zero against zero", -0.0, 0.0},
   };
   for (const Row& r : doubles) expect_exact_equality(r.u, r.v, r.name);
 
@@ -295,6 +305,54 @@ TEST(PointEquality, IsExactInEveryCoordinateType) {
   expect_exact_equality(LLONG_MAX, LLONG_MAX - 1, "long long: maximum against its neighbour");
   expect_exact_equality(9007199254740993LL, 9007199254740992LL, "long long: 2^53 + 1 against 2^53");
   expect_exact_equality(ULLONG_MAX, ULLONG_MAX - 1, "unsigned long long: maximum against its neighbour");
+}
+
+// Points with a coordinate that is not finite compare as their coordinates
+// do: an infinity equals itself, and a NaN equals nothing, itself included.
+template <typename Num>
+class NonFinitePoint : public testing::Test {};
+using FloatingTypes = testing::Types<float, double, long double>;
+TYPED_TEST_SUITE(NonFinitePoint, FloatingTypes);
+
+TYPED_TEST(NonFinitePoint, ComparesAsItsCoordinatesDo) {
+  using Num = TypeParam;
+  using Pt = Point<Num>;
+  const Num inf = std::numeric_limits<Num>::infinity();
+  const Num nan = std::numeric_limits<Num>::quiet_NaN();
+  const Num big = std::numeric_limits<Num>::max();
+  struct Row {
+    const char* name;
+    Pt p;
+  };
+  const Row infinite[] = {
+      {"+inf in x", Pt(inf, 1)}, {"-inf in x", Pt(-inf, 1)}, {"+inf in y", Pt(1, inf)},
+      {"-inf in y", Pt(1, -inf)}, {"inf in both", Pt(inf, -inf)},
+  };
+  for (const Row& r : infinite) {
+    const Pt copy = r.p;
+    EXPECT_TRUE(r.p == r.p) << r.name;
+    EXPECT_FALSE(r.p != r.p) << r.name;
+    EXPECT_TRUE(copy == r.p) << r.name;
+    EXPECT_FALSE(r.p == Pt(big, big)) << r.name;
+    EXPECT_TRUE(r.p != Pt(big, big)) << r.name;
+  }
+  const Row not_a_number[] = {
+      {"NaN in x", Pt(nan, 1)}, {"NaN in y", Pt(1, nan)}, {"NaN in both", Pt(nan, nan)},
+      {"NaN and inf", Pt(nan, inf)},
+  };
+  const Pt others[] = {Pt(1, 1), Pt(nan, 1), Pt(1, nan), Pt(nan, nan), Pt(inf, inf), Pt(0, 0)};
+  for (const Row& r : not_a_number) {
+    const Pt copy = r.p;
+    EXPECT_FALSE(r.p == r.p) << r.name << ": unequal to itself";
+    EXPECT_TRUE(r.p != r.p) << r.name << ": unequal to itself";
+    EXPECT_FALSE(copy == r.p) << r.name << ": unequal to its copy";
+    for (const Pt& q : others) {
+      EXPECT_FALSE(r.p == q) << r.name << " against " << q;
+      EXPECT_FALSE(q == r.p) << q << " against " << r.name;
+      EXPECT_TRUE(r.p != q) << r.name << " against " << q;
+      EXPECT_TRUE(q != r.p) << q << " against " << r.name;
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -336,6 +394,46 @@ TEST(PointText, FollowsTheStreamsFormatAndPadsTheBracketAlone) {
   EXPECT_EQ(os.str(), "[1.50,-0.25]");
 }
 
+// Each coordinate of a small integer type prints as a lone Num prints on the
+// same stream: a character type as a character, a short in its own width.
+template <typename Num>
+class SmallIntegerText : public testing::Test {};
+using SmallIntegerTypes = testing::Types<char, signed char, unsigned char, short, unsigned short>;
+TYPED_TEST_SUITE(SmallIntegerText, SmallIntegerTypes);
+
+TYPED_TEST(SmallIntegerText, EachCoordinatePrintsAsALoneNum) {
+  using Num = TypeParam;
+  using limits = std::numeric_limits<Num>;
+  struct Format {
+    const char* name;
+    void (*set)(std::ostream&);
+  };
+  const Format formats[] = {
+      {"default", [](std::ostream&) {}},
+      {"hex", [](std::ostream& os) { os << std::hex; }},
+      {"showpos", [](std::ostream& os) { os << std::showpos; }},
+      {"hex showbase", [](std::ostream& os) { os << std::hex << std::showbase; }},
+  };
+  const Num values[] = {static_cast<Num>('a'), static_cast<Num>('Z'), static_cast<Num>('0'), limits::min(),
+                        limits::max(), static_cast<Num>(limits::max() / 2), static_cast<Num>(-1)};
+  for (const Format& f : formats) {
+    for (const Num x : values) {
+      for (const Num y : {values[0], values[3], values[6]}) {
+        std::ostringstream lone;
+        f.set(lone);
+        lone << x << '|' << y;
+        const std::string text = lone.str();
+        const std::size_t bar = text.find('|');
+        std::ostringstream os;
+        f.set(os);
+        os << Point<Num>(x, y);
+        EXPECT_EQ(os.str(), "[" + text.substr(0, bar) + "," + text.substr(bar + 1) + "]")
+            << f.name << ", coordinates " << +x << " and " << +y;
+      }
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------
 // dist where a naive computation overflows or underflows.
 
@@ -353,6 +451,11 @@ TEST(PointDistance, HoldsAtTheExtremesOfTheCoordinateType) {
   EXPECT_DOUBLE_EQ(dist(Point<double>(1e-300, 0), Point<double>(0, 1e-300)), std::sqrt(2.0) * 1e-300);
 }
 
+TEST(PointDistance, TakesConstCoordinates) {
+  EXPECT_EQ(dist(Point<const int>(0, 0), Point<const int>(3, -4)), 5.0);
+  EXPECT_EQ(dist(Point<const double>(0, 0), Point<const double>(-3, 4)), 5.0);
+}
+
 // ---------------------------------------------------------------------------
 // DEBUG_VALUE
 
@@ -363,6 +466,9 @@ TEST(TraceMacro, NamesTheEnclosingFunction) {
   const int line = trace_in_named_function();
   EXPECT_EQ(capture.text(), trace_line("trace_in_named_function", line, "7", "7"));
 }
+
+// A macro in a traced argument keeps its name in the text.
+#define TWICE(v) ((v) * 2)
 
 // Each row traces one expression from a lambda standing on the row's line.
 // The lambdas are the functions that the trace names, as operator().
@@ -391,6 +497,8 @@ TEST(TraceMacro, WritesTheWholeExpressionAsWrittenAndItsValue) {
       {"braces", [] { DEBUG_VALUE(Point<int>{1, 2}); }, __LINE__, "Point<int>{1, 2}", "[1,2]"},
       {"template arguments", [] { DEBUG_VALUE(std::is_same<int, long>::value); }, __LINE__, "std::is_same<int, long>::value", "0"},
       {"call", [] { DEBUG_VALUE(std::max(3, 4)); }, __LINE__, "std::max(3, 4)", "4"},
+      {"object-like macro", [] { DEBUG_VALUE(INT_MAX); }, __LINE__, "INT_MAX", "2147483647"},
+      {"function-like macro", [] { DEBUG_VALUE(TWICE(INT_MIN / 4)); }, __LINE__, "TWICE(INT_MIN / 4)", "-1073741824"},
       {"all three", [] { DEBUG_VALUE(Point<long long>{std::max<long long>(1, 2), std::get<1>(std::make_tuple(3, 4LL))}); }, __LINE__,
        "Point<long long>{std::max<long long>(1, 2), std::get<1>(std::make_tuple(3, 4LL))}", "[2,4]"},
   };
@@ -451,6 +559,65 @@ TEST(TraceMacro, WritesItsPiecesOneAtATime) {
   std::cerr << std::setw(12);
   DEBUG_VALUE(1); const int line = __LINE__;
   EXPECT_EQ(capture.text(), "   " + trace_line("TestBody", line, "1", "1")) << "the width pads the first piece alone";
+}
+
+// A stream that has failed stays failed and gets nothing, whatever the value's
+// type; the argument is still evaluated, once. The state it ends in is the one
+// that the library itself gives such a stream for one insertion (libstdc++ adds
+// failbit to a bad stream).
+TEST(TraceMacro, WritesNothingIntoAFailedStreamAndKeepsItsState) {
+  struct Row {
+    const char* name;
+    std::function<void(int&)> trace;
+  };
+  const Row rows[] = {
+      {"int", [](int& n) { DEBUG_VALUE(++n); }},
+      {"point", [](int& n) { DEBUG_VALUE(Point<int>(++n, 2)); }},
+      {"complex", [](int& n) { DEBUG_VALUE(P(++n, 2)); }},
+  };
+  const std::ios::iostate states[] = {std::ios::badbit, std::ios::failbit, std::ios::badbit | std::ios::failbit,
+                                      std::ios::failbit | std::ios::eofbit};
+  for (const std::ios::iostate state : states) {
+    std::ostringstream alone;
+    alone.setstate(state);
+    alone << 1;
+    const std::ios::iostate after = alone.rdstate();
+    ASSERT_EQ(after & state, state);
+    for (const Row& r : rows) {
+      CerrCapture capture;
+      std::cerr.setstate(state);
+      int n = 0;
+      r.trace(n);
+      EXPECT_EQ(capture.text(), "") << r.name << ", state " << state;
+      EXPECT_EQ(std::cerr.rdstate(), after) << r.name << ", state " << state;
+      EXPECT_EQ(n, 1) << r.name << ", state " << state << ": the argument is evaluated once";
+    }
+  }
+}
+
+// A trace leaves the stream's format as it found it, and each of its pieces
+// takes that format, the line number too.
+TEST(TraceMacro, LeavesTheStreamsFormatAsItFoundIt) {
+  CerrCapture capture;
+  std::cerr << std::hex << std::showpos << std::uppercase << std::showpoint << std::setfill('*')
+            << std::setprecision(3);
+  const std::ios::fmtflags flags = std::cerr.flags();
+  DEBUG_VALUE(Point<double>(0.5, -2)); const int first = __LINE__;
+  DEBUG_VALUE(P(255, 16)); const int second = __LINE__;
+  DEBUG_VALUE(255); const int third = __LINE__;
+  EXPECT_EQ(std::cerr.flags(), flags);
+  EXPECT_EQ(std::cerr.fill(), '*');
+  EXPECT_EQ(std::cerr.precision(), 3);
+
+  std::ostringstream hex;
+  hex << std::hex << std::uppercase;
+  for (const int line : {first, second, third}) hex << line << ' ';
+  std::istringstream lines(hex.str());
+  std::string l1, l2, l3;
+  lines >> l1 >> l2 >> l3;
+  EXPECT_EQ(capture.text(), "DEBUG (F TestBody, L" + l1 + "): Point<double>(0.5, -2): [+0.500,-2.00]\n" +
+                                "DEBUG (F TestBody, L" + l2 + "): P(255, 16): (FF,10)\n" +
+                                "DEBUG (F TestBody, L" + l3 + "): 255: FF\n");
 }
 
 // ---------------------------------------------------------------------------
