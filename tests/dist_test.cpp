@@ -25,17 +25,13 @@
 
 #include <gtest/gtest.h>
 
+#include "type_name.h"
+
 #define main program_main
 #include "test"
 #undef main
 
 namespace {
-
-#ifdef __SIZEOF_INT128__
-// The 128-bit integers are integral types in GNU modes, where these tests build.
-__extension__ using int128 = __int128;
-__extension__ using uint128 = unsigned __int128;
-#endif
 
 std::uint64_t setting(const char* name, std::uint64_t fallback) {
   // NOLINTNEXTLINE(concurrency-mt-unsafe): the tests read the environment from one thread.
@@ -143,12 +139,14 @@ class Oracle {
     using U = typename std::make_unsigned<T>::type;
     const bool negative = v < 0;
     // The magnitude, taken in U so that the lowest value has one too.
-    U m = negative ? static_cast<U>(U{0} - static_cast<U>(v)) : static_cast<U>(v);
+    const U m = negative ? static_cast<U>(U{0} - static_cast<U>(v)) : static_cast<U>(v);
+    // At least 64 bits wide, so that shifts and masks take no sign.
+    const typename std::conditional<(sizeof(U) > 8), U, std::uint64_t>::type wide = m;
     mpfr_set_ui(r, 0, MPFR_RNDN);
     // From the top 32 bits down: every step is exact in the target's precision.
     const int chunks = (std::numeric_limits<U>::digits + 31) / 32;
     for (int i = chunks - 1; i >= 0; --i) {
-      const auto chunk = static_cast<unsigned long>(m >> (32 * i) & 0xffffffffU);
+      const auto chunk = static_cast<unsigned long>((wide >> (32 * i)) & 0xffffffffU);
       exact(mpfr_mul_2ui(r, r, 32, MPFR_RNDN));
       exact(mpfr_add_ui(r, r, chunk, MPFR_RNDN));
     }
@@ -306,43 +304,7 @@ using DistTypes = testing::Types<char, signed char, unsigned char, wchar_t, char
                                  int128, uint128,
 #endif
                                  float, double, long double>;
-template <typename Num>
-const char* type_name();
-#define TYPE_NAME(type, name) \
-  template <>                 \
-  const char* type_name<type>() { return name; }
-TYPE_NAME(char, "char")
-TYPE_NAME(signed char, "signed_char")
-TYPE_NAME(unsigned char, "unsigned_char")
-TYPE_NAME(wchar_t, "wchar_t")
-TYPE_NAME(char16_t, "char16_t")
-TYPE_NAME(char32_t, "char32_t")
-#ifdef __cpp_char8_t
-TYPE_NAME(char8_t, "char8_t")
-#endif
-TYPE_NAME(short, "short")
-TYPE_NAME(unsigned short, "unsigned_short")
-TYPE_NAME(int, "int")
-TYPE_NAME(unsigned, "unsigned")
-TYPE_NAME(long, "long")
-TYPE_NAME(unsigned long, "unsigned_long")
-TYPE_NAME(long long, "long_long")
-TYPE_NAME(unsigned long long, "unsigned_long_long")
-#ifdef __SIZEOF_INT128__
-TYPE_NAME(int128, "int128")
-TYPE_NAME(uint128, "uint128")
-#endif
-TYPE_NAME(float, "float")
-TYPE_NAME(double, "double")
-TYPE_NAME(long double, "long_double")
-#undef TYPE_NAME
-struct DistTypeName {
-  template <typename Num>
-  static std::string GetName(int /*index*/) {
-    return type_name<Num>();
-  }
-};
-TYPED_TEST_SUITE(DistTest, DistTypes, DistTypeName);
+TYPED_TEST_SUITE(DistTest, DistTypes, TypeName);
 
 TYPED_TEST(DistTest, RandomPairsOverTheWholeRange) {
   using Pt = Point<TypeParam>;
@@ -527,7 +489,7 @@ TEST(DistTest, LongDoubleGapsRoundOnce) {
 
 template <typename Num>
 class PointProperties : public Seeded {};
-TYPED_TEST_SUITE(PointProperties, DistTypes, DistTypeName);
+TYPED_TEST_SUITE(PointProperties, DistTypes, TypeName);
 
 TYPED_TEST(PointProperties, DistIsSymmetricAndZeroOnlyForEqualPoints) {
   using Pt = Point<TypeParam>;

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include "type_name.h"
+
 #define main program_main
 #include "test"
 #undef main
@@ -164,13 +166,7 @@ static_assert(std::is_same<P, std::complex<long long>>::value, "P is the complex
 template <typename Num>
 class PointTest : public testing::Test {};
 using CoordinateTypes = testing::Types<int, long long, double>;
-struct CoordinateName {
-  template <typename Num>
-  static std::string GetName(int /*index*/) {
-    return std::is_same<Num, int>::value ? "int" : std::is_same<Num, long long>::value ? "long_long" : "double";
-  }
-};
-TYPED_TEST_SUITE(PointTest, CoordinateTypes, CoordinateName);
+TYPED_TEST_SUITE(PointTest, CoordinateTypes, TypeName);
 
 TYPED_TEST(PointTest, ComparesBothCoordinates) {
   using Pt = Point<TypeParam>;
@@ -312,7 +308,7 @@ TEST(PointEquality, IsExactInEveryCoordinateType) {
 template <typename Num>
 class NonFinitePoint : public testing::Test {};
 using FloatingTypes = testing::Types<float, double, long double>;
-TYPED_TEST_SUITE(NonFinitePoint, FloatingTypes);
+TYPED_TEST_SUITE(NonFinitePoint, FloatingTypes, TypeName);
 
 TYPED_TEST(NonFinitePoint, ComparesAsItsCoordinatesDo) {
   using Num = TypeParam;
@@ -399,7 +395,7 @@ TEST(PointText, FollowsTheStreamsFormatAndPadsTheBracketAlone) {
 template <typename Num>
 class SmallIntegerText : public testing::Test {};
 using SmallIntegerTypes = testing::Types<char, signed char, unsigned char, short, unsigned short>;
-TYPED_TEST_SUITE(SmallIntegerText, SmallIntegerTypes);
+TYPED_TEST_SUITE(SmallIntegerText, SmallIntegerTypes, TypeName);
 
 TYPED_TEST(SmallIntegerText, EachCoordinatePrintsAsALoneNum) {
   using Num = TypeParam;
