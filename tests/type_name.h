@@ -11,44 +11,36 @@ __extension__ using int128 = __int128;
 __extension__ using uint128 = unsigned __int128;
 #endif
 
-template <typename Num>
-const char* type_name();
-
-#define TRACE_DEMO_TYPE_NAME(type, name) \
-  template <>                            \
-  inline const char* type_name<type>() { \
-    return name;                         \
-  }
-TRACE_DEMO_TYPE_NAME(char, "char")
-TRACE_DEMO_TYPE_NAME(signed char, "signed_char")
-TRACE_DEMO_TYPE_NAME(unsigned char, "unsigned_char")
-TRACE_DEMO_TYPE_NAME(wchar_t, "wchar_t")
-TRACE_DEMO_TYPE_NAME(char16_t, "char16_t")
-TRACE_DEMO_TYPE_NAME(char32_t, "char32_t")
+// The name of the type that the null pointer's type points to.
+inline const char* type_name(char* /*type*/) { return "char"; }
+inline const char* type_name(signed char* /*type*/) { return "signed_char"; }
+inline const char* type_name(unsigned char* /*type*/) { return "unsigned_char"; }
+inline const char* type_name(wchar_t* /*type*/) { return "wchar_t"; }
+inline const char* type_name(char16_t* /*type*/) { return "char16_t"; }
+inline const char* type_name(char32_t* /*type*/) { return "char32_t"; }
 #ifdef __cpp_char8_t
-TRACE_DEMO_TYPE_NAME(char8_t, "char8_t")
+inline const char* type_name(char8_t* /*type*/) { return "char8_t"; }
 #endif
-TRACE_DEMO_TYPE_NAME(short, "short")
-TRACE_DEMO_TYPE_NAME(unsigned short, "unsigned_short")
-TRACE_DEMO_TYPE_NAME(int, "int")
-TRACE_DEMO_TYPE_NAME(unsigned, "unsigned")
-TRACE_DEMO_TYPE_NAME(long, "long")
-TRACE_DEMO_TYPE_NAME(unsigned long, "unsigned_long")
-TRACE_DEMO_TYPE_NAME(long long, "long_long")
-TRACE_DEMO_TYPE_NAME(unsigned long long, "unsigned_long_long")
+inline const char* type_name(short* /*type*/) { return "short"; }
+inline const char* type_name(unsigned short* /*type*/) { return "unsigned_short"; }
+inline const char* type_name(int* /*type*/) { return "int"; }
+inline const char* type_name(unsigned* /*type*/) { return "unsigned"; }
+inline const char* type_name(long* /*type*/) { return "long"; }
+inline const char* type_name(unsigned long* /*type*/) { return "unsigned_long"; }
+inline const char* type_name(long long* /*type*/) { return "long_long"; }
+inline const char* type_name(unsigned long long* /*type*/) { return "unsigned_long_long"; }
 #ifdef __SIZEOF_INT128__
-TRACE_DEMO_TYPE_NAME(int128, "int128")
-TRACE_DEMO_TYPE_NAME(uint128, "uint128")
+inline const char* type_name(int128* /*type*/) { return "int128"; }
+inline const char* type_name(uint128* /*type*/) { return "uint128"; }
 #endif
-TRACE_DEMO_TYPE_NAME(float, "float")
-TRACE_DEMO_TYPE_NAME(double, "double")
-TRACE_DEMO_TYPE_NAME(long double, "long_double")
-#undef TRACE_DEMO_TYPE_NAME
+inline const char* type_name(float* /*type*/) { return "float"; }
+inline const char* type_name(double* /*type*/) { return "double"; }
+inline const char* type_name(long double* /*type*/) { return "long_double"; }
 
 struct TypeName {
   template <typename Num>
   static std::string GetName(int /*index*/) {
-    return type_name<Num>();
+    return type_name(static_cast<Num*>(nullptr));
   }
 };
 

@@ -464,7 +464,7 @@ TEST(TraceMacro, NamesTheEnclosingFunction) {
 }
 
 // A macro in a traced argument keeps its name in the text.
-#define TWICE(v) ((v) * 2)
+#define TWICE(v) ((v) * 2)  // NOLINT(cppcoreguidelines-macro-usage): a macro is what the row traces.
 
 // Each row traces one expression from a lambda standing on the row's line.
 // The lambdas are the functions that the trace names, as operator().
@@ -557,6 +557,7 @@ TEST(TraceMacro, WritesItsPiecesOneAtATime) {
   EXPECT_EQ(capture.text(), "   " + trace_line("TestBody", line, "1", "1")) << "the width pads the first piece alone";
 }
 
+// NOLINTBEGIN(bugprone-lambda-function-name): the lambdas' own name is not traced here.
 // A stream that has failed stays failed and gets nothing, whatever the value's
 // type; the argument is still evaluated, once. The state it ends in is the one
 // that the library itself gives such a stream for one insertion (libstdc++ adds
@@ -590,6 +591,7 @@ TEST(TraceMacro, WritesNothingIntoAFailedStreamAndKeepsItsState) {
     }
   }
 }
+// NOLINTEND(bugprone-lambda-function-name)
 
 // A trace leaves the stream's format as it found it, and each of its pieces
 // takes that format, the line number too.
@@ -605,15 +607,14 @@ TEST(TraceMacro, LeavesTheStreamsFormatAsItFoundIt) {
   EXPECT_EQ(std::cerr.fill(), '*');
   EXPECT_EQ(std::cerr.precision(), 3);
 
-  std::ostringstream hex;
-  hex << std::hex << std::uppercase;
-  for (const int line : {first, second, third}) hex << line << ' ';
-  std::istringstream lines(hex.str());
-  std::string l1, l2, l3;
-  lines >> l1 >> l2 >> l3;
-  EXPECT_EQ(capture.text(), "DEBUG (F TestBody, L" + l1 + "): Point<double>(0.5, -2): [+0.500,-2.00]\n" +
-                                "DEBUG (F TestBody, L" + l2 + "): P(255, 16): (FF,10)\n" +
-                                "DEBUG (F TestBody, L" + l3 + "): 255: FF\n");
+  const auto hex = [](int line) {
+    std::ostringstream os;
+    os << std::hex << std::uppercase << line;
+    return os.str();
+  };
+  EXPECT_EQ(capture.text(), "DEBUG (F TestBody, L" + hex(first) + "): Point<double>(0.5, -2): [+0.500,-2.00]\n" +
+                                "DEBUG (F TestBody, L" + hex(second) + "): P(255, 16): (FF,10)\n" +
+                                "DEBUG (F TestBody, L" + hex(third) + "): 255: FF\n");
 }
 
 // ---------------------------------------------------------------------------
