@@ -144,9 +144,9 @@ class Oracle {
     const typename std::conditional<(sizeof(U) > 8), U, std::uint64_t>::type wide = m;
     mpfr_set_ui(r, 0, MPFR_RNDN);
     // From the top 32 bits down: every step is exact in the target's precision.
-    const int chunks = (std::numeric_limits<U>::digits + 31) / 32;
-    for (int i = chunks - 1; i >= 0; --i) {
-      const auto chunk = static_cast<unsigned long>((wide >> (32 * i)) & 0xffffffffU);
+    const unsigned chunks = (std::numeric_limits<U>::digits + 31U) / 32U;
+    for (unsigned i = chunks; i-- > 0;) {
+      const auto chunk = static_cast<unsigned long>((wide >> (32U * i)) & 0xffffffffU);
       exact(mpfr_mul_2ui(r, r, 32, MPFR_RNDN));
       exact(mpfr_add_ui(r, r, chunk, MPFR_RNDN));
     }
@@ -188,7 +188,7 @@ T random_bits(std::mt19937_64& g) {
   unsigned char bytes[sizeof(T)];
   for (std::size_t i = 0; i < sizeof bytes; i += 8) {
     const std::uint64_t word = g();
-    std::memcpy(bytes + i, &word, std::min<std::size_t>(8, sizeof bytes - i));
+    std::memcpy(&bytes[i], &word, std::min<std::size_t>(8, sizeof bytes - i));
   }
   T v;
   std::memcpy(&v, bytes, sizeof v);
@@ -407,7 +407,7 @@ TEST(DistTest, ExactDifferencesOfLargeCoordinates) {
 
 #ifdef __SIZEOF_INT128__
 TEST(DistTest, ExactDifferencesOfLarge128BitCoordinates) {
-  const int128 two_100 = int128{1} << 100;
+  const auto two_100 = static_cast<int128>(uint128{1} << 100U);
   const uint128 top = ~uint128{0};
   EXPECT_EQ(dist(Point<int128>(two_100 + 3, two_100), Point<int128>(two_100, two_100 + 4)), 5.0);
   EXPECT_EQ(dist(Point<int128>(-two_100, 1), Point<int128>(-two_100 - 12, -4)), 13.0);
