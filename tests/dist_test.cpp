@@ -271,7 +271,10 @@ class DistTest : public Seeded {
     const double got = dist(p, q);
     const double want = oracle_.dist(p, q);
     ++checked_;
-    const std::uint64_t error = std::isnan(got) ? std::numeric_limits<std::uint64_t>::max() : ulps_between(got, want);
+    // A NaN matches only a NaN.
+    const std::uint64_t error = std::isnan(got) || std::isnan(want)
+                                    ? (std::isnan(got) && std::isnan(want) ? 0 : std::numeric_limits<std::uint64_t>::max())
+                                    : ulps_between(got, want);
     if (error > worst_) worst_ = error;
     const bool ok = error <= tolerance && (!std::isinf(got) || std::isinf(want));
     if (!ok && describe_failure()) {
@@ -403,6 +406,31 @@ TEST(DistTest, ExactDifferencesOfLargeCoordinates) {
   const Point<unsigned long long> below(ULL::max() - 5, ULL::max());
   EXPECT_EQ(dist(top, below), 13.0);
   EXPECT_EQ(dist(below, top), 13.0);
+}
+
+// Coordinates beyond the finite, against the oracle, which follows C's hypot:
+// an infinite gap makes the distance infinite, even beside a NaN; otherwise a
+// NaN gap, such as that of two equal infinities, makes it NaN.
+template <typename Num>
+class NonFiniteDistTest : public DistTest<Num> {};
+using FloatingTypes = testing::Types<float, double, long double>;
+TYPED_TEST_SUITE(NonFiniteDistTest, FloatingTypes, TypeName);
+
+TYPED_TEST(NonFiniteDistTest, FollowsTheGapsOfItsCoordinates) {
+  using Num = TypeParam;
+  using Pt = Point<Num>;
+  const Num inf = std::numeric_limits<Num>::infinity();
+  const Num nan = std::numeric_limits<Num>::quiet_NaN();
+  const Num big = std::numeric_limits<Num>::max();
+  const std::vector<std::pair<Pt, Pt>> rows = {
+      {Pt(inf, 0), Pt(0, 0)},     {Pt(0, -inf), Pt(0, 5)},     {Pt(inf, 1), Pt(-inf, 1)},  {Pt(inf, 0), Pt(inf, 0)},
+      {Pt(1, -inf), Pt(1, -inf)}, {Pt(nan, 0), Pt(0, 0)},      {Pt(0, nan), Pt(0, nan)},   {Pt(nan, inf), Pt(0, 0)},
+      {Pt(inf, inf), Pt(inf, 0)}, {Pt(big, nan), Pt(-big, 0)}, {Pt(inf, big), Pt(0, -big)},
+  };
+  for (const auto& row : rows) {
+    this->check(row.first, row.second, 0);
+    this->check(row.second, row.first, 0);
+  }
 }
 
 #ifdef __SIZEOF_INT128__

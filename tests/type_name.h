@@ -12,6 +12,7 @@ __extension__ using uint128 = unsigned __int128;
 #endif
 
 // The name of the type that the null pointer's type points to.
+inline const char* type_name(bool* /*type*/) { return "bool"; }
 inline const char* type_name(char* /*type*/) { return "char"; }
 inline const char* type_name(signed char* /*type*/) { return "signed_char"; }
 inline const char* type_name(unsigned char* /*type*/) { return "unsigned_char"; }

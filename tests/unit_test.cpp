@@ -390,14 +390,17 @@ TEST(PointText, FollowsTheStreamsFormatAndPadsTheBracketAlone) {
   EXPECT_EQ(os.str(), "[1.50,-0.25]");
 }
 
-// Each coordinate of a small integer type prints as a lone Num prints on the
-// same stream: a character type as a character, a short in its own width.
+// Each coordinate prints exactly as a lone Num prints on the same stream: a
+// character type as a character, a short in its own width, a bool as the
+// stream writes a bool, a floating value in the stream's notation and
+// precision, infinities and NaNs included.
 template <typename Num>
-class SmallIntegerText : public testing::Test {};
-using SmallIntegerTypes = testing::Types<char, signed char, unsigned char, short, unsigned short>;
-TYPED_TEST_SUITE(SmallIntegerText, SmallIntegerTypes, TypeName);
+class PointCoordinateText : public testing::Test {};
+using TextTypes = testing::Types<bool, char, signed char, unsigned char, short, unsigned short, int, unsigned long long,
+                                 float, double, long double>;
+TYPED_TEST_SUITE(PointCoordinateText, TextTypes, TypeName);
 
-TYPED_TEST(SmallIntegerText, EachCoordinatePrintsAsALoneNum) {
+TYPED_TEST(PointCoordinateText, EachCoordinatePrintsAsALoneNum) {
   using Num = TypeParam;
   using limits = std::numeric_limits<Num>;
   struct Format {
@@ -408,13 +411,20 @@ TYPED_TEST(SmallIntegerText, EachCoordinatePrintsAsALoneNum) {
       {"default", [](std::ostream&) {}},
       {"hex", [](std::ostream& os) { os << std::hex; }},
       {"showpos", [](std::ostream& os) { os << std::showpos; }},
-      {"hex showbase", [](std::ostream& os) { os << std::hex << std::showbase; }},
+      {"hex showbase uppercase", [](std::ostream& os) { os << std::hex << std::showbase << std::uppercase; }},
+      {"boolalpha", [](std::ostream& os) { os << std::boolalpha; }},
+      {"fixed, precision 2", [](std::ostream& os) { os << std::fixed << std::setprecision(2); }},
+      {"scientific showpoint", [](std::ostream& os) { os << std::scientific << std::showpoint; }},
   };
-  const Num values[] = {static_cast<Num>('a'), static_cast<Num>('Z'), static_cast<Num>('0'), limits::min(),
-                        limits::max(), static_cast<Num>(limits::max() / 2), static_cast<Num>(-1)};
+  // For an integer type, infinity(), quiet_NaN() and denorm_min() are 0.
+  const Num values[] = {static_cast<Num>('a'),  static_cast<Num>('Z'), static_cast<Num>('0'),
+                        limits::lowest(),       limits::min(),         limits::max(),
+                        static_cast<Num>(limits::max() / 2), static_cast<Num>(-1), static_cast<Num>(0),
+                        limits::infinity(),     static_cast<Num>(-limits::infinity()), limits::quiet_NaN(),
+                        limits::denorm_min(),   static_cast<Num>(-static_cast<Num>(0))};
   for (const Format& f : formats) {
     for (const Num x : values) {
-      for (const Num y : {values[0], values[3], values[6]}) {
+      for (const Num y : {values[0], values[3], values[7], values[11]}) {
         std::ostringstream lone;
         f.set(lone);
         lone << x << '|' << y;
@@ -424,7 +434,7 @@ TYPED_TEST(SmallIntegerText, EachCoordinatePrintsAsALoneNum) {
         f.set(os);
         os << Point<Num>(x, y);
         EXPECT_EQ(os.str(), "[" + text.substr(0, bar) + "," + text.substr(bar + 1) + "]")
-            << f.name << ", coordinates " << +x << " and " << +y;
+            << f.name << ", coordinates written alone as " << text;
       }
     }
   }
