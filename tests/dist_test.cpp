@@ -182,16 +182,15 @@ class Oracle {
 template <typename Num, bool = std::is_integral<Num>::value>
 struct Draw;
 
-// Random bits for a value of type T, from as many draws as it takes.
+// Random bits for a value of type T, of 16 bytes at most.
 template <typename T>
 T random_bits(std::mt19937_64& g) {
-  unsigned char bytes[sizeof(T)];
-  for (std::size_t i = 0; i < sizeof bytes; i += 8) {
-    const std::uint64_t word = g();
-    std::memcpy(&bytes[i], &word, std::min<std::size_t>(8, sizeof bytes - i));
-  }
+  static_assert(sizeof(T) <= 16, "two draws fill a value");
+  struct {
+    std::uint64_t low, high;
+  } const words{g(), g()};
   T v;
-  std::memcpy(&v, bytes, sizeof v);
+  std::memcpy(&v, &words, sizeof v);
   return v;
 }
 
