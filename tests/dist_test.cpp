@@ -137,9 +137,8 @@ class Oracle {
   template <typename T>
   static void set(mpfr_ptr r, T v, std::true_type /*integral*/) {
     using U = typename std::make_unsigned<T>::type;
-    const bool negative = v < 0;
     // The magnitude, taken in U so that the lowest value has one too.
-    const U m = negative ? static_cast<U>(U{0} - static_cast<U>(v)) : static_cast<U>(v);
+    const U m = v < 0 ? static_cast<U>(0U - static_cast<U>(v)) : static_cast<U>(v);
     // At least 64 bits wide, so that shifts and masks take no sign.
     const typename std::conditional<(sizeof(U) > 8), U, std::uint64_t>::type wide = m;
     mpfr_set_ui(r, 0, MPFR_RNDN);
@@ -150,7 +149,7 @@ class Oracle {
       exact(mpfr_mul_2ui(r, r, 32, MPFR_RNDN));
       exact(mpfr_add_ui(r, r, chunk, MPFR_RNDN));
     }
-    if (negative) exact(mpfr_neg(r, r, MPFR_RNDN));
+    if (v < 0) exact(mpfr_neg(r, r, MPFR_RNDN));
   }
   static void set(mpfr_ptr r, float v, std::false_type /*integral*/) { exact(mpfr_set_flt(r, v, MPFR_RNDN)); }
   static void set(mpfr_ptr r, double v, std::false_type /*integral*/) { exact(mpfr_set_d(r, v, MPFR_RNDN)); }

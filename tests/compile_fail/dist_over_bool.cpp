@@ -9,4 +9,4 @@ using Num = bool;
 using Num = int;
 #endif
 
-double distance() { return dist(Point<Num>(true, false), Point<Num>(false, true)); }
+double distance() { return dist(Point<Num>(static_cast<Num>(1), static_cast<Num>(0)), Point<Num>(static_cast<Num>(0), static_cast<Num>(1))); }

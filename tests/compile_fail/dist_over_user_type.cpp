@@ -6,8 +6,10 @@
 
 struct Fixed {
   long long raw;
-  Fixed(int v) : raw(v) {}  // NOLINT(google-explicit-constructor,hicpp-explicit-conversions): as an int converts.
-  operator double() const { return static_cast<double>(raw); }  // NOLINT(google-explicit-constructor,hicpp-explicit-conversions)
+  explicit Fixed(int v) : raw(v) {}
+  explicit operator double() const { return static_cast<double>(raw); }
+  bool operator<(const Fixed& other) const { return raw < other.raw; }
+  Fixed operator-(const Fixed& other) const { return Fixed(static_cast<int>(raw - other.raw)); }
 };
 
 #ifdef MISUSE
@@ -16,4 +18,4 @@ using Num = Fixed;
 using Num = int;
 #endif
 
-double distance() { return dist(Point<Num>(1, 2), Point<Num>(4, 6)); }
+double distance() { return dist(Point<Num>(static_cast<Num>(1), static_cast<Num>(2)), Point<Num>(static_cast<Num>(4), static_cast<Num>(6))); }
