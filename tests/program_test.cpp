@@ -264,7 +264,7 @@ class Pipe {
 
 void write_all(int fd, const std::string& text) {
   for (std::size_t done = 0; done < text.size();) {
-    const ssize_t n = write(fd, text.data() + done, text.size() - done);
+    const ssize_t n = write(fd, &text[done], text.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) fail(errno, "write");
     done += static_cast<std::size_t>(n);
