@@ -22,9 +22,7 @@
 #include <string>
 #include <vector>
 
-#define main program_main
-#include "test"
-#undef main
+#include "tests/program.h"
 
 namespace {
 

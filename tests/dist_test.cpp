@@ -25,11 +25,9 @@
 
 #include <gtest/gtest.h>
 
-#include "type_name.h"
+#include "tests/coordinate_types.h"
 
-#define main program_main
-#include "test"
-#undef main
+#include "tests/program.h"
 
 namespace {
 
@@ -411,7 +409,6 @@ TEST(DistTest, ExactDifferencesOfLargeCoordinates) {
 // NaN gap, such as that of two equal infinities, makes it NaN.
 template <typename Num>
 class NonFiniteDistTest : public DistTest<Num> {};
-using FloatingTypes = testing::Types<float, double, long double>;
 TYPED_TEST_SUITE(NonFiniteDistTest, FloatingTypes, TypeName);
 
 TYPED_TEST(NonFiniteDistTest, FollowsTheGapsOfItsCoordinates) {

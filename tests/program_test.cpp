@@ -69,7 +69,7 @@ struct RunResult {
   std::string out;
   std::string err;
   std::string unread;  // what standard input still held after the run
-  off_t input_offset;  // the offset of a file given as standard input, after the run
+  off_t input_offset;  // the offset of a file given as standard input, after the run; 0 for the other inputs
 };
 
 [[noreturn]] void fail(int error, const std::string& what) {
@@ -395,6 +395,9 @@ TEST_P(ProgramRun, WritesTheThreeTracesAndEndsAsItsStartAllows) {
   }
   if (c.in == Input::pipe_with_data || c.in == Input::file_with_data) {
     EXPECT_EQ(r.unread, kInput) << "standard input is left as it was";
+  }
+  // A pipe has no offset; a file shares its offset with the child.
+  if (c.in == Input::file_with_data) {
     EXPECT_EQ(r.input_offset, 0) << "the input file's offset is left at 0";
   }
 }

@@ -20,11 +20,9 @@
 
 #include <gtest/gtest.h>
 
-#include "type_name.h"
+#include "tests/coordinate_types.h"
 
-#define main program_main
-#include "test"
-#undef main
+#include "tests/program.h"
 
 namespace {
 
@@ -307,7 +305,6 @@ TEST(PointEquality, IsExactInEveryCoordinateType) {
 // do: an infinity equals itself, and a NaN equals nothing, itself included.
 template <typename Num>
 class NonFinitePoint : public testing::Test {};
-using FloatingTypes = testing::Types<float, double, long double>;
 TYPED_TEST_SUITE(NonFinitePoint, FloatingTypes, TypeName);
 
 TYPED_TEST(NonFinitePoint, ComparesAsItsCoordinatesDo) {

@@ -1,9 +1,11 @@
-// Readable names for typed tests, one per coordinate type:
+// Coordinate types for typed tests, and a readable name for each:
 //   TYPED_TEST_SUITE(Suite, Types, TypeName);
-#ifndef TRACE_DEMO_TESTS_TYPE_NAME_H
-#define TRACE_DEMO_TESTS_TYPE_NAME_H
+#ifndef TRACE_DEMO_TESTS_COORDINATE_TYPES_H
+#define TRACE_DEMO_TESTS_COORDINATE_TYPES_H
 
 #include <string>
+
+#include <gtest/gtest.h>
 
 #ifdef __SIZEOF_INT128__
 // The 128-bit integers; they are integral types in GNU modes only.
@@ -45,4 +47,7 @@ struct TypeName {
   }
 };
 
-#endif  // TRACE_DEMO_TESTS_TYPE_NAME_H
+// The floating types that dist takes.
+using FloatingTypes = testing::Types<float, double, long double>;
+
+#endif  // TRACE_DEMO_TESTS_COORDINATE_TYPES_H

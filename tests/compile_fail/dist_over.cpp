@@ -1,0 +1,20 @@
+// dist over points of coordinate type NUM. A type that dist refuses stops the
+// build with dist's own message, and with no other error.
+#include "tests/program.h"
+
+// A type of the user's own, with the arithmetic that dist would need.
+struct Fixed {
+  long long raw;
+  explicit Fixed(int v) : raw(v) {}
+  explicit operator double() const { return static_cast<double>(raw); }
+  bool operator<(const Fixed& other) const { return raw < other.raw; }
+  Fixed operator-(const Fixed& other) const { return Fixed(static_cast<int>(raw - other.raw)); }
+};
+enum Plain { plain_one = 1 };
+enum class Scoped { one = 1 };
+
+__extension__ using Num = NUM;
+
+double distance() {
+  return dist(Point<Num>(static_cast<Num>(1), static_cast<Num>(2)), Point<Num>(static_cast<Num>(4), static_cast<Num>(6)));
+}

@@ -1,0 +1,7 @@
+// A second file that includes the copied lines, so that a definition that
+// is not inline fails to link.
+#include "copied_lines.h"
+
+double distance_in_other_file() {
+  return dist(Point<long double>(0, 0), Point<long double>(5, 12)) + dist(Point<double>(1, 1), Point<double>(1, 1));
+}
