@@ -454,9 +454,143 @@ TEST(PointDistance, HoldsAtTheExtremesOfTheCoordinateType) {
   EXPECT_DOUBLE_EQ(dist(Point<double>(1e-300, 0), Point<double>(0, 1e-300)), std::sqrt(2.0) * 1e-300);
 }
 
-TEST(PointDistance, TakesConstCoordinates) {
-  EXPECT_EQ(dist(Point<const int>(0, 0), Point<const int>(3, -4)), 5.0);
-  EXPECT_EQ(dist(Point<const double>(0, 0), Point<const double>(-3, 4)), 5.0);
+// dist takes every coordinate type it takes with cv-qualifiers too.
+template <typename Num>
+void expect_cv_coordinates_taken(const char* name) {
+  EXPECT_EQ(dist(Point<const Num>(0, 0), Point<const Num>(3, 4)), 5.0) << "const " << name;
+  // A volatile parameter, such as the constructor's, is deprecated from C++20.
+#if __cplusplus < 202002L
+  EXPECT_EQ(dist(Point<volatile Num>(0, 0), Point<volatile Num>(3, 4)), 5.0) << "volatile " << name;
+  EXPECT_EQ(dist(Point<const volatile Num>(3, 4), Point<const volatile Num>(0, 0)), 5.0) << "const volatile " << name;
+#endif
+}
+
+TEST(PointDistance, TakesCvQualifiedCoordinatesOfEveryKind) {
+  expect_cv_coordinates_taken<signed char>("signed char");
+  expect_cv_coordinates_taken<unsigned short>("unsigned short");
+  expect_cv_coordinates_taken<int>("int");
+  expect_cv_coordinates_taken<unsigned long long>("unsigned long long");
+  expect_cv_coordinates_taken<float>("float");
+  expect_cv_coordinates_taken<double>("double");
+  expect_cv_coordinates_taken<long double>("long double");
+}
+
+// ---------------------------------------------------------------------------
+// Point at the extremes of a signed coordinate type: every result is in
+// range, so a step on the way that is not (say, negating the lowest value)
+// stops the sanitizer build.
+
+template <typename Num>
+class PointAtTheExtremes : public testing::Test {};
+using SignedTypes = testing::Types<signed char, short, int, long, long long>;
+TYPED_TEST_SUITE(PointAtTheExtremes, SignedTypes, TypeName);
+
+TYPED_TEST(PointAtTheExtremes, AddsSubtractsAndComparesWithinRange) {
+  using Num = TypeParam;
+  using Pt = Point<Num>;
+  const Num lo = std::numeric_limits<Num>::lowest();
+  const Num hi = std::numeric_limits<Num>::max();
+  const Num lo1 = static_cast<Num>(lo + 1);
+  const Num hi1 = static_cast<Num>(hi - 1);
+  const Num neg_hi = static_cast<Num>(-hi);
+  struct Row {
+    Pt p, q, result;
+  };
+  const Row sums[] = {
+      {Pt(hi, lo), Pt(0, 0), Pt(hi, lo)},
+      {Pt(0, 0), Pt(lo, hi), Pt(lo, hi)},
+      {Pt(lo, hi), Pt(hi, lo), Pt(-1, -1)},
+      {Pt(lo, hi), Pt(1, -1), Pt(lo1, hi1)},
+      {Pt(neg_hi, hi), Pt(-1, neg_hi), Pt(lo, 0)},
+  };
+  for (const Row& r : sums) {
+    Pt p = r.p;
+    EXPECT_EQ(p + r.q, r.result) << r.p << " + " << r.q;
+    p += r.q;
+    EXPECT_EQ(p, r.result) << r.p << " += " << r.q;
+  }
+  const Row differences[] = {
+      {Pt(hi, lo), Pt(0, 0), Pt(hi, lo)},
+      {Pt(hi, lo), Pt(hi, lo), Pt(0, 0)},
+      {Pt(-1, 0), Pt(hi, neg_hi), Pt(lo, hi)},
+      {Pt(-1, lo), Pt(lo, -1), Pt(hi, lo1)},
+      {Pt(0, hi), Pt(lo1, 1), Pt(hi, hi1)},
+      {Pt(lo, neg_hi), Pt(-1, 1), Pt(lo1, lo)},
+  };
+  for (const Row& r : differences) {
+    Pt p = r.p;
+    EXPECT_EQ(p - r.q, r.result) << r.p << " - " << r.q;
+    p -= r.q;
+    EXPECT_EQ(p, r.result) << r.p << " -= " << r.q;
+  }
+  struct Comparison {
+    Pt p, q;
+    bool equal;
+  };
+  const Comparison comparisons[] = {
+      {Pt(lo, hi), Pt(lo, hi), true}, {Pt(lo, hi), Pt(hi, lo), false}, {Pt(lo, 0), Pt(hi, 0), false},
+      {Pt(0, hi), Pt(0, lo), false},  {Pt(lo, lo), Pt(lo, lo1), false}, {Pt(hi, hi), Pt(hi1, hi), false},
+  };
+  for (const Comparison& c : comparisons) {
+    EXPECT_EQ(c.p == c.q, c.equal) << c.p << " == " << c.q;
+    EXPECT_EQ(c.p != c.q, !c.equal) << c.p << " != " << c.q;
+  }
+}
+
+// A coordinate type with only what Point's operations use: a copy, ==, +, -,
+// += and -=, and an inserter. It has no default constructor, no assignment,
+// no != and no <, and it counts the copies made of it.
+class Meter {
+ public:
+  explicit Meter(int v) : value_(v) {}
+  Meter(const Meter& other) : value_(other.value_) { ++copies; }
+  Meter& operator=(const Meter&) = delete;
+  ~Meter() = default;
+  bool operator==(const Meter& other) const { return value_ == other.value_; }
+  Meter operator+(const Meter& other) const { return Meter(value_ + other.value_); }
+  Meter operator-(const Meter& other) const { return Meter(value_ - other.value_); }
+  void operator+=(const Meter& other) { value_ += other.value_; }
+  void operator-=(const Meter& other) { value_ -= other.value_; }
+  int value() const { return value_; }
+  static int copies;
+
+ private:
+  int value_;
+};
+int Meter::copies = 0;
+std::ostream& operator<<(std::ostream& os, const Meter& m) { return os << m.value() << "m"; }
+
+TEST(PointOfAUsersType, NeedsOnlyWhatItsOperationsUseAndCopiesNoMore) {
+  using Pt = Point<Meter>;
+  Pt p(Meter(1), Meter(2));
+  const Pt q(Meter(10), Meter(20));
+  Meter::copies = 0;
+  EXPECT_TRUE(p == p);
+  EXPECT_FALSE(p != p);
+  EXPECT_TRUE(p != q);
+  EXPECT_FALSE(p == q);
+  p += q;
+  EXPECT_EQ(p.x.value(), 11);
+  EXPECT_EQ(p.y.value(), 22);
+  p -= q;
+  EXPECT_EQ(p.x.value(), 1);
+  EXPECT_EQ(p.y.value(), 2);
+  EXPECT_EQ(text_of(p), "[1m,2m]");
+  EXPECT_EQ(Meter::copies, 0) << "comparing, adding in place and writing copy no coordinate";
+
+  const Pt sum = p + q;
+  const Pt difference = p - q;
+  EXPECT_EQ(sum.x.value(), 11);
+  EXPECT_EQ(sum.y.value(), 22);
+  EXPECT_EQ(difference.x.value(), -9);
+  EXPECT_EQ(difference.y.value(), -18);
+  EXPECT_EQ(p.x.value(), 1) << "+ and - leave their operands alone";
+
+  Meter::copies = 0;
+  const Pt copy = q;
+  EXPECT_EQ(Meter::copies, 2) << "a copy copies each coordinate once";
+  EXPECT_EQ(copy.x.value(), 10);
+  EXPECT_EQ(copy.y.value(), 20);
 }
 
 // ---------------------------------------------------------------------------
@@ -549,6 +683,69 @@ TEST(TraceMacro, IsOneStatementInABracelessIfElse) {
   }
 }
 
+// A braceless if with no else: a macro that expands to an if and an else of
+// its own would take the outer if's place, which -Wdangling-else reports.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wdangling-else"
+TEST(TraceMacro, IsOneStatementInABracelessIf) {
+  for (const bool flag : {true, false}) {
+    CerrCapture capture;
+    if (flag) DEBUG_VALUE("then");
+    const int line = __LINE__ - 1;
+    EXPECT_EQ(capture.text(), flag ? trace_line("TestBody", line, "\"then\"", "then") : "");
+  }
+}
+#pragma GCC diagnostic pop
+
+// The value comes after the prefix and the text: a trace inside the traced
+// expression writes its whole line there, and the outer value follows it.
+int inner_trace_line = 0;
+int traces_and_gives_five() {
+  DEBUG_VALUE(7); inner_trace_line = __LINE__;
+  return 5;
+}
+
+TEST(TraceMacro, EvaluatesTheValueAfterWritingThePrefixAndText) {
+  CerrCapture capture;
+  DEBUG_VALUE(traces_and_gives_five()); const int line = __LINE__;
+  EXPECT_EQ(capture.text(), "DEBUG (F TestBody, L" + std::to_string(line) + "): traces_and_gives_five(): " +
+                                trace_line("traces_and_gives_five", inner_trace_line, "7", "7") + "5\n");
+}
+
+// A width that the value leaves behind pads nothing: the line ends with a
+// newline put, not inserted.
+TEST(TraceMacro, EndsTheLineWhateverWidthTheValueLeaves) {
+  CerrCapture capture;
+  DEBUG_VALUE(std::setw(4)); const int line1 = __LINE__;
+  std::cerr << std::setfill('*') << std::left;
+  DEBUG_VALUE(std::setw(6)); const int line2 = __LINE__;
+  EXPECT_EQ(capture.text(), trace_line("TestBody", line1, "std::setw(4)", "") +
+                                trace_line("TestBody", line2, "std::setw(6)", ""));
+}
+
+// Under unitbuf every insertion flushes, so the text at each flush shows the
+// pieces one by one: nine of them, the value's own inserter writing five for a
+// point.
+TEST(TraceMacro, InsertsEachPieceOnItsOwn) {
+  CerrCapture capture;
+  std::cerr << std::unitbuf;
+  DEBUG_VALUE(Point<int>(3, -4)); const std::string line = std::to_string(__LINE__);
+  std::vector<std::string> texts;
+  for (const std::string& t : capture.flushed()) {
+    if (texts.empty() || texts.back() != t) texts.push_back(t);
+  }
+  std::vector<std::string> expected;
+  std::string text;
+  for (const std::string& piece : {std::string("DEBUG (F "), std::string("TestBody"), std::string(", L"), line,
+                                   std::string("): "), std::string("Point<int>(3, -4)"), std::string(": "),
+                                   std::string("["), std::string("3"), std::string(","), std::string("-4"),
+                                   std::string("]"), std::string("\n")}) {
+    text += piece;
+    expected.push_back(text);
+  }
+  EXPECT_EQ(texts, expected);
+}
+
 TEST(TraceMacro, EndsTheLineWithOneNewlineAndFlushesIt) {
   CerrCapture capture;
   DEBUG_VALUE(1); const int line = __LINE__;
@@ -622,6 +819,42 @@ TEST(TraceMacro, LeavesTheStreamsFormatAsItFoundIt) {
   EXPECT_EQ(capture.text(), "DEBUG (F TestBody, L" + hex(first) + "): Point<double>(0.5, -2): [+0.500,-2.00]\n" +
                                 "DEBUG (F TestBody, L" + hex(second) + "): P(255, 16): (FF,10)\n" +
                                 "DEBUG (F TestBody, L" + hex(third) + "): 255: FF\n");
+}
+
+// ---------------------------------------------------------------------------
+// DEBUG_VALUE among names of the caller's own: it names the standard library
+// from the global namespace.
+
+// A namespace with a cerr of its own.
+namespace own_cerr {
+std::ostringstream cerr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the name is the point.
+int trace() { DEBUG_VALUE(1); return __LINE__; }
+}  // namespace own_cerr
+
+// A namespace with a namespace std of its own, which "std::" would find first.
+namespace own_std {
+namespace std {
+::std::ostringstream cerr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the name is the point.
+using ::std::endl;
+}  // namespace std
+int trace() { DEBUG_VALUE(2); return __LINE__; }
+}  // namespace own_std
+
+// A function with an endl of its own.
+int trace_with_local_endl() {
+  const int endl = 3;
+  DEBUG_VALUE(endl); return __LINE__;
+}
+
+TEST(TraceMacroScope, UsesTheStandardStreamWhateverTheCallerDeclares) {
+  CerrCapture capture;
+  const int first = own_cerr::trace();
+  const int second = own_std::trace();
+  const int third = trace_with_local_endl();
+  EXPECT_EQ(capture.text(), trace_line("trace", first, "1", "1") + trace_line("trace", second, "2", "2") +
+                                trace_line("trace_with_local_endl", third, "endl", "3"));
+  EXPECT_EQ(own_cerr::cerr.str(), "");
+  EXPECT_EQ(own_std::std::cerr.str(), "");
 }
 
 // ---------------------------------------------------------------------------
