@@ -3,7 +3,7 @@
 // two files that include the header link into one program.
 
 #include "copied_lines.h"
-#include "copied_lines.h"  // a second time, as a header may be
+#include "copied_lines.h"  // NOLINT(readability-duplicate-include): a second time, as a header may be
 
 #include <gtest/gtest.h>
 

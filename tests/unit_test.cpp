@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <iomanip>
 #include <iostream>
 #include <limits>
@@ -540,6 +541,7 @@ TYPED_TEST(PointAtTheExtremes, AddsSubtractsAndComparesWithinRange) {
 // A coordinate type with only what Point's operations use: a copy, ==, +, -,
 // += and -=, and an inserter. It has no default constructor, no assignment,
 // no != and no <, and it counts the copies made of it.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions): a move is the counted copy.
 class Meter {
  public:
   explicit Meter(int v) : value_(v) {}
@@ -552,12 +554,12 @@ class Meter {
   void operator+=(const Meter& other) { value_ += other.value_; }
   void operator-=(const Meter& other) { value_ -= other.value_; }
   int value() const { return value_; }
-  static int copies;
+  static int copies;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the count is the point.
 
  private:
   int value_;
 };
-int Meter::copies = 0;
+int Meter::copies = 0;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the count is the point.
 std::ostream& operator<<(std::ostream& os, const Meter& m) { return os << m.value() << "m"; }
 
 TEST(PointOfAUsersType, NeedsOnlyWhatItsOperationsUseAndCopiesNoMore) {
@@ -699,7 +701,7 @@ TEST(TraceMacro, IsOneStatementInABracelessIf) {
 
 // The value comes after the prefix and the text: a trace inside the traced
 // expression writes its whole line there, and the outer value follows it.
-int inner_trace_line = 0;
+int inner_trace_line = 0;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): set by the inner trace.
 int traces_and_gives_five() {
   DEBUG_VALUE(7); inner_trace_line = __LINE__;
   return 5;
@@ -730,10 +732,9 @@ TEST(TraceMacro, InsertsEachPieceOnItsOwn) {
   CerrCapture capture;
   std::cerr << std::unitbuf;
   DEBUG_VALUE(Point<int>(3, -4)); const std::string line = std::to_string(__LINE__);
+  // The line's end flushes twice, once for the newline and once more.
   std::vector<std::string> texts;
-  for (const std::string& t : capture.flushed()) {
-    if (texts.empty() || texts.back() != t) texts.push_back(t);
-  }
+  std::unique_copy(capture.flushed().begin(), capture.flushed().end(), std::back_inserter(texts));
   std::vector<std::string> expected;
   std::string text;
   for (const std::string& piece : {std::string("DEBUG (F "), std::string("TestBody"), std::string(", L"), line,
@@ -827,15 +828,15 @@ TEST(TraceMacro, LeavesTheStreamsFormatAsItFoundIt) {
 
 // A namespace with a cerr of its own.
 namespace own_cerr {
-std::ostringstream cerr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the name is the point.
+std::ostringstream cerr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables,cert-err58-cpp): the name is the point.
 int trace() { DEBUG_VALUE(1); return __LINE__; }
 }  // namespace own_cerr
 
 // A namespace with a namespace std of its own, which "std::" would find first.
 namespace own_std {
 namespace std {
-::std::ostringstream cerr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the name is the point.
-using ::std::endl;
+::std::ostringstream cerr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables,cert-err58-cpp): the name is the point.
+using ::std::endl;  // NOLINT(misc-unused-using-decls): there for a trace that would name this std.
 }  // namespace std
 int trace() { DEBUG_VALUE(2); return __LINE__; }
 }  // namespace own_std
