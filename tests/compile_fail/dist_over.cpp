@@ -10,11 +10,13 @@ struct Fixed {
   bool operator<(const Fixed& other) const { return raw < other.raw; }
   Fixed operator-(const Fixed& other) const { return Fixed(static_cast<int>(raw - other.raw)); }
 };
-enum Plain { plain_one = 1 };
-enum class Scoped { one = 1 };
+enum Plain { plain_zero, plain_one };
+enum class Scoped { zero, one };
 
 __extension__ using Num = NUM;
+using Value = std::remove_cv<Num>::type;
 
+// 0 and 1, which every one of these types holds.
 double distance() {
-  return dist(Point<Num>(static_cast<Num>(1), static_cast<Num>(2)), Point<Num>(static_cast<Num>(4), static_cast<Num>(6)));
+  return dist(Point<Num>(static_cast<Value>(0), static_cast<Value>(1)), Point<Num>(static_cast<Value>(1), static_cast<Value>(0)));
 }
