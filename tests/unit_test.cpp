@@ -832,11 +832,12 @@ std::ostringstream cerr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-var
 int trace() { DEBUG_VALUE(1); return __LINE__; }
 }  // namespace own_cerr
 
-// A namespace with a namespace std of its own, which "std::" would find first.
+// A namespace with a namespace std of its own, which "std::" would find first,
+// with a cerr and an endl of its own.
 namespace own_std {
 namespace std {
 ::std::ostringstream cerr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables,cert-err58-cpp): the name is the point.
-using ::std::endl;  // NOLINT(misc-unused-using-decls): there for a trace that would name this std.
+::std::ostream& endl(::std::ostream& os) { return os << " (not std::endl)\n"; }
 }  // namespace std
 int trace() { DEBUG_VALUE(2); return __LINE__; }
 }  // namespace own_std
@@ -856,6 +857,10 @@ TEST(TraceMacroScope, UsesTheStandardStreamWhateverTheCallerDeclares) {
                                 trace_line("trace_with_local_endl", third, "endl", "3"));
   EXPECT_EQ(own_cerr::cerr.str(), "");
   EXPECT_EQ(own_std::std::cerr.str(), "");
+  // What the namespace's own endl would have written.
+  std::ostringstream os;
+  own_std::std::endl(os);
+  EXPECT_EQ(os.str(), " (not std::endl)\n");
 }
 
 // ---------------------------------------------------------------------------
