@@ -1,0 +1,45 @@
+# Writes OUTPUT, the header trace_demo.h, from INPUT, the program's source:
+# its lines 3 to 16 and 18 to 54, which hold the includes, DEBUG_VALUE, dist's
+# helpers, Point, its inserter and dist, without line 17, the using-directive.
+# Fails when those lines are not where they belong.
+#
+#   cmake -DINPUT=test -DOUTPUT=trace_demo.h -P make_header.cmake
+file(READ "${INPUT}" text)
+# What lines 3, 17 and 54 must start with.
+set(expected_3 "#include <")
+set(expected_17 "using namespace std;")
+set(expected_54 "template <typename Num> double dist(")
+set(header "")
+foreach(line RANGE 1 54)
+  string(FIND "${text}" "\n" end)
+  if(end EQUAL -1)
+    message(FATAL_ERROR "${INPUT} ends before line 54")
+  endif()
+  string(SUBSTRING "${text}" 0 ${end} content)
+  math(EXPR rest "${end} + 1")
+  string(SUBSTRING "${text}" ${rest} -1 text)
+  if(DEFINED expected_${line})
+    string(LENGTH "${expected_${line}}" length)
+    string(SUBSTRING "${content}" 0 ${length} start)
+    if(NOT start STREQUAL expected_${line})
+      message(FATAL_ERROR "${INPUT}:${line} does not start with \"${expected_${line}}\": ${content}")
+    endif()
+  endif()
+  if(line GREATER_EQUAL 3 AND NOT line EQUAL 17)
+    string(APPEND header "${content}\n")
+  endif()
+endforeach()
+set(content "// trace_demo.h: DEBUG_VALUE, Point<Num>, its inserter and dist, cut from
+// lines 3 to 16 and 18 to 54 of the program's source.
+#ifndef TRACE_DEMO_H
+#define TRACE_DEMO_H
+${header}#endif  // TRACE_DEMO_H
+")
+# An unchanged header keeps its time stamp, so that nothing rebuilds for it.
+if(EXISTS "${OUTPUT}")
+  file(READ "${OUTPUT}" old)
+  if(old STREQUAL content)
+    return()
+  endif()
+endif()
+file(WRITE "${OUTPUT}" "${content}")
