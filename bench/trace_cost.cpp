@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/program.h"
+#include <trace_demo.h>
 
 namespace {
 
