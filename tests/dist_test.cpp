@@ -485,6 +485,75 @@ TEST(DistTest, SubnormalGapsAreExact) {
   });
 }
 
+// long double's gap goes through its TwoSum s + e, with s rounded to double.
+// The rows set s and e: u - v is s exactly, and u - (v + e) leaves e as the
+// TwoSum's error where e is far below s's last place. s is a double, odd or
+// even in its last long double bit, one long double unit (ulp) from a midpoint
+// between two doubles, or at one; the error is of each sign or 0, and as
+// small as long double goes; expect_gaps takes each pair both ways round, so
+// that s is of each sign too. Every gap is the exact difference rounded once,
+// worked out by hand.
+TEST(DistTest, LongDoubleGapsAtAndBesideMidpointsOfDoubles) {
+  using LD = std::numeric_limits<long double>;
+  using D = std::numeric_limits<double>;
+  if (LD::digits < D::digits + 2) GTEST_SKIP() << "long double has no bits beyond double's here";
+  const long double ulp = std::ldexp(1.0L, 1 - LD::digits);  // of a long double in [1, 2)
+  const long double e = std::ldexp(1.0L, -100);              // far below the last place of s
+  const long double least = LD::denorm_min();                // an error whose product with s underflows
+  // Doubles at 1 and above it: 1 is even, 1 + 2^-52 odd, 1 + 2^-51 even.
+  const double one_odd = 1.0 + std::ldexp(1.0, -52);
+  const double one_even = 1.0 + std::ldexp(1.0, -51);
+  const long double mid_low = 1.0L + std::ldexp(1.0L, -53);  // halfway from 1 to one_odd
+  const long double mid = 1.0L + std::ldexp(3.0L, -53);      // halfway from one_odd to one_even
+  // Among double's subnormals, sub is odd and 2 sub even.
+  const double sub = D::denorm_min();
+  const long double mid_sub = std::ldexp(3.0L, -1075);   // halfway from sub to 2 sub
+  const long double mid_zero = std::ldexp(1.0L, -1075);  // halfway from 0 to sub
+  // At the overflow threshold, halfway from DBL_MAX to 2^1024: at it or beyond,
+  // a value rounds to infinity.
+  const long double threshold = std::ldexp(1.0L, 1024) - std::ldexp(1.0L, 970);
+  const long double big_ulp = std::ldexp(1.0L, 1024 - LD::digits);
+  const double inf = D::infinity();
+  expect_gaps<long double>({
+      {"at a midpoint, error 0: ties to even", mid, 0.0L, one_even},
+      {"at a midpoint, error 0, to the even below", mid_low, 0.0L, 1.0},
+      {"at a midpoint, error up", mid, -e, one_even},
+      {"at a midpoint, error down", mid, e, one_odd},
+      {"at the lower midpoint, error up", mid_low, -e, one_odd},
+      {"at the lower midpoint, error down", mid_low, e, 1.0},
+      {"at a midpoint, the least error up", mid, -least, one_even},
+      {"at a midpoint, the least error down", mid, least, one_odd},
+      {"at the lower midpoint, the least error up", mid_low, -least, one_odd},
+      {"an ulp above a midpoint, odd, error up", mid + ulp, -e, one_even},
+      {"an ulp above a midpoint, odd, error down", mid + ulp, e, one_even},
+      {"an ulp below a midpoint, odd, error up", mid - ulp, -e, one_odd},
+      {"an ulp below a midpoint, odd, error down", mid - ulp, e, one_odd},
+      {"two ulps below a midpoint, even, error up", mid - 2 * ulp, -e, one_odd},
+      {"two ulps above a midpoint, even, error down", mid + 2 * ulp, e, one_even},
+      {"a double, odd, error up", one_odd, -e, one_odd},
+      {"a double, odd, error down", one_odd, e, one_odd},
+      {"a double, even, error down", one_even, e, one_even},
+      {"subnormal midpoint, error 0", mid_sub, 0.0L, 2 * sub},
+      {"subnormal midpoint, error up", mid_sub, -e * std::ldexp(1.0L, -1100), 2 * sub},
+      {"subnormal midpoint, error down", mid_sub, e * std::ldexp(1.0L, -1100), sub},
+      {"subnormal midpoint, the least error down", mid_sub, least, sub},
+      {"midpoint above zero, error 0", mid_zero, 0.0L, 0.0},
+      {"midpoint above zero, error up", mid_zero, -least, sub},
+      {"midpoint above zero, error down", mid_zero, least, 0.0},
+      {"an ulp above the midpoint above zero", mid_zero * (1 + ulp), least, sub},
+      {"at the overflow threshold, error 0", threshold, 0.0L, inf},
+      {"at the overflow threshold, error up", threshold, -e, inf},
+      {"at the overflow threshold, error down", threshold, e, D::max()},
+      {"at the overflow threshold, the least error down", threshold, least, D::max()},
+      {"an ulp below the overflow threshold, error up", threshold - big_ulp, -e, D::max()},
+      {"an ulp above the overflow threshold, error down", threshold + big_ulp, e, inf},
+      {"half an ulp of DBL_MAX above the threshold, error down", threshold + std::ldexp(1.0L, 969), e, inf},
+      {"2^1024, error down", std::ldexp(1.0L, 1024), e, inf},
+      {"2^1025, error down", std::ldexp(1.0L, 1025), e, inf},
+      {"DBL_MAX, error down", static_cast<long double>(D::max()), e, D::max()},
+  });
+}
+
 TEST(DistTest, LongDoubleGapsRoundOnce) {
   const double sub = std::numeric_limits<double>::denorm_min();
   const long double far_below = std::ldexp(1.0L, -1200);

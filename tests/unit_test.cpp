@@ -580,8 +580,14 @@ TEST(PointOfAUsersType, NeedsOnlyWhatItsOperationsUseAndCopiesNoMore) {
   EXPECT_EQ(text_of(p), "[1m,2m]");
   EXPECT_EQ(Meter::copies, 0) << "comparing, adding in place and writing copy no coordinate";
 
+  // + and - make each coordinate of their result once, from the parameter
+  // that Point's constructor takes by value.
+  Meter::copies = 0;
   const Pt sum = p + q;
+  EXPECT_EQ(Meter::copies, 2) << "+ copies each coordinate of its result once";
+  Meter::copies = 0;
   const Pt difference = p - q;
+  EXPECT_EQ(Meter::copies, 2) << "- copies each coordinate of its result once";
   EXPECT_EQ(sum.x.value(), 11);
   EXPECT_EQ(sum.y.value(), 22);
   EXPECT_EQ(difference.x.value(), -9);
