@@ -13,6 +13,13 @@ struct Fixed {
 enum Plain { plain_zero, plain_one };
 enum class Scoped { zero, one };
 
+// With SECOND_ERROR, dist refuses bool and a second error stands beside its
+// refusal: a case that the checks' rule of one error must reject.
+#if defined(SECOND_ERROR)
+#define NUM bool
+static_assert(sizeof(NUM) == 0, "a second error");
+#endif
+
 __extension__ using Num = NUM;
 using Value = std::remove_cv<Num>::type;
 
