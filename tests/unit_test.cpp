@@ -6,6 +6,7 @@
 #include <cmath>
 #include <complex>
 #include <cstddef>
+#include <cstdlib>
 #include <algorithm>
 #include <functional>
 #include <iterator>
@@ -887,6 +888,30 @@ TEST(Driver, AComplexTakesAWidthWholeAndAPointOnItsBracket) {
   std::ostringstream os;
   os << std::setw(8) << P(0, 47) << '|' << std::setw(8) << Point<long long>(0, 47);
   EXPECT_EQ(os.str(), "  (0,47)|       [0,47]");
+}
+
+// ---------------------------------------------------------------------------
+// The build
+
+// The standard that these tests compile in, against the one that a preset
+// names in TRACE_DEMO_EXPECT_STANDARD: a preset whose standard does not reach
+// the compiler fails here. Without the variable, as under the README's test
+// command, there is nothing to compare with.
+TEST(Build, CompilesInTheStandardThatThePresetNames) {
+  // NOLINTNEXTLINE(concurrency-mt-unsafe): the tests read the environment from one thread.
+  const char* named = std::getenv("TRACE_DEMO_EXPECT_STANDARD");
+  if (named == nullptr) GTEST_SKIP() << "no preset names a standard";
+  struct Standard {
+    const char* name;
+    long low, high;  // of __cplusplus
+  };
+  const Standard standards[] = {{"11", 201103L, 201103L}, {"14", 201402L, 201402L}, {"17", 201703L, 201703L},
+                                {"20", 202002L, 202002L}, {"23", 202002L + 1, LONG_MAX}};
+  const Standard* standard = std::find_if(std::begin(standards), std::end(standards),
+                                          [named](const Standard& s) { return std::string(s.name) == named; });
+  ASSERT_NE(standard, std::end(standards)) << "TRACE_DEMO_EXPECT_STANDARD=" << named << " names no standard";
+  EXPECT_GE(__cplusplus, standard->low) << "C++" << named << " named, __cplusplus is " << __cplusplus;
+  EXPECT_LE(__cplusplus, standard->high) << "C++" << named << " named, __cplusplus is " << __cplusplus;
 }
 
 }  // namespace
