@@ -49,6 +49,16 @@ std::uint64_t cases() { return setting("DIST_CASES", 100000); }
 
 std::string seed_note() { return "DIST_SEED=" + std::to_string(seed()); }
 
+// valgrind computes x87 long double arithmetic at double precision, so under
+// it, where DIST_SKIP_LONG_DOUBLE is set, the long double cases skip.
+bool skip_long_double() {
+  // NOLINTNEXTLINE(concurrency-mt-unsafe): the tests read the environment from one thread.
+  return std::getenv("DIST_SKIP_LONG_DOUBLE") != nullptr;
+}
+#define SKIP_LONG_DOUBLE_IF_ASKED(Num)                          \
+  if (std::is_same<Num, long double>::value && skip_long_double()) \
+  GTEST_SKIP() << "DIST_SKIP_LONG_DOUBLE is set"
+
 // A coordinate as text, exact: integers in decimal, floating values with as
 // many digits as tell them apart.
 template <typename Num>
@@ -261,6 +271,8 @@ class Seeded : public testing::Test {
 template <typename Num>
 class DistTest : public Seeded {
  protected:
+  void SetUp() override { SKIP_LONG_DOUBLE_IF_ASKED(Num); }
+
   // Checks dist on one pair against the oracle, within tolerance units in the
   // last place.
   void check(const Point<Num>& p, const Point<Num>& q, std::uint64_t tolerance = Draw<Num>::tolerance()) {
@@ -303,7 +315,7 @@ using DistTypes = testing::Types<char, signed char, unsigned char, wchar_t, char
                                  int128, uint128,
 #endif
                                  float, double, long double>;
-TYPED_TEST_SUITE(DistTest, DistTypes, TypeName);
+TYPED_TEST_SUITE(DistTest, DistTypes);
 
 TYPED_TEST(DistTest, RandomPairsOverTheWholeRange) {
   using Pt = Point<TypeParam>;
@@ -377,31 +389,47 @@ TYPED_TEST(DistTest, ExtremesAndTheirNeighbours) {
 }
 
 // Close points far from the origin, where rounding each coordinate to double
-// before the difference loses the distance.
-TEST(DistTest, ExactDifferencesOfLargeCoordinates) {
+// before the difference loses the distance, for 64-bit and 128-bit integers.
+template <typename Num>
+struct DistanceRow {
+  Point<Num> p, q;
+  double distance;
+};
+
+template <typename Num>
+void expect_distances(const std::vector<DistanceRow<Num>>& rows) {
+  for (const DistanceRow<Num>& r : rows) {
+    EXPECT_EQ(dist(r.p, r.q), r.distance) << text_of(r.p) << " to " << text_of(r.q);
+    EXPECT_EQ(dist(r.q, r.p), r.distance) << text_of(r.q) << " to " << text_of(r.p);
+  }
+}
+
+TEST(DistExactness, DifferencesOfLargeIntegerCoordinates) {
   using LL = std::numeric_limits<long long>;
-  using ULL = std::numeric_limits<unsigned long long>;
+  using P = Point<long long>;
   const long long two_60 = 1152921504606846976LL;
   const long long two_53 = 9007199254740992LL;
-  struct Row {
-    Point<long long> p, q;
-    double distance;
-  };
-  const Row rows[] = {
-      {Point<long long>(two_60, 3), Point<long long>(two_60 - 3, -1), 5.0},
-      {Point<long long>(two_53 + 1, 0), Point<long long>(two_53, 0), 1.0},
-      {Point<long long>(LL::max(), LL::max()), Point<long long>(LL::max() - 3, LL::max() - 4), 5.0},
-      {Point<long long>(LL::min(), LL::min() + 4), Point<long long>(LL::min() + 3, LL::min()), 5.0},
-      {Point<long long>(-two_60, two_53 + 1), Point<long long>(-two_60 + 1, two_53), std::sqrt(2.0)},
-  };
-  for (const Row& r : rows) {
-    EXPECT_EQ(dist(r.p, r.q), r.distance) << r.p << " to " << r.q;
-    EXPECT_EQ(dist(r.q, r.p), r.distance) << r.q << " to " << r.p;
-  }
-  const Point<unsigned long long> top(ULL::max(), ULL::max() - 12);
-  const Point<unsigned long long> below(ULL::max() - 5, ULL::max());
-  EXPECT_EQ(dist(top, below), 13.0);
-  EXPECT_EQ(dist(below, top), 13.0);
+  expect_distances<long long>({
+      {P(two_60, 3), P(two_60 - 3, -1), 5.0},
+      {P(two_53 + 1, 0), P(two_53, 0), 1.0},
+      {P(LL::max(), LL::max()), P(LL::max() - 3, LL::max() - 4), 5.0},
+      {P(LL::min(), LL::min() + 4), P(LL::min() + 3, LL::min()), 5.0},
+      {P(-two_60, two_53 + 1), P(-two_60 + 1, two_53), std::sqrt(2.0)},
+  });
+  const unsigned long long top = std::numeric_limits<unsigned long long>::max();
+  expect_distances<unsigned long long>({{Point<unsigned long long>(top, top - 12), Point<unsigned long long>(top - 5, top), 13.0}});
+#ifdef __SIZEOF_INT128__
+  const auto two_100 = static_cast<int128>(uint128{1} << 100U);
+  const uint128 top128 = ~uint128{0};
+  expect_distances<int128>({
+      {Point<int128>(two_100 + 3, two_100), Point<int128>(two_100, two_100 + 4), 5.0},
+      {Point<int128>(-two_100, 1), Point<int128>(-two_100 - 12, -4), 13.0},
+  });
+  expect_distances<uint128>({
+      {Point<uint128>(top128, top128 - 4), Point<uint128>(top128 - 3, top128), 5.0},
+      {Point<uint128>(top128, 0), Point<uint128>(0, 0), std::ldexp(1.0, 128)},
+  });
+#endif
 }
 
 // Coordinates beyond the finite, against the oracle, which follows C's hypot:
@@ -409,7 +437,7 @@ TEST(DistTest, ExactDifferencesOfLargeCoordinates) {
 // NaN gap, such as that of two equal infinities, makes it NaN.
 template <typename Num>
 class NonFiniteDistTest : public DistTest<Num> {};
-TYPED_TEST_SUITE(NonFiniteDistTest, FloatingTypes, TypeName);
+TYPED_TEST_SUITE(NonFiniteDistTest, FloatingTypes);
 
 TYPED_TEST(NonFiniteDistTest, FollowsTheGapsOfItsCoordinates) {
   using Num = TypeParam;
@@ -427,17 +455,6 @@ TYPED_TEST(NonFiniteDistTest, FollowsTheGapsOfItsCoordinates) {
     this->check(row.second, row.first, 0);
   }
 }
-
-#ifdef __SIZEOF_INT128__
-TEST(DistTest, ExactDifferencesOfLarge128BitCoordinates) {
-  const auto two_100 = static_cast<int128>(uint128{1} << 100U);
-  const uint128 top = ~uint128{0};
-  EXPECT_EQ(dist(Point<int128>(two_100 + 3, two_100), Point<int128>(two_100, two_100 + 4)), 5.0);
-  EXPECT_EQ(dist(Point<int128>(-two_100, 1), Point<int128>(-two_100 - 12, -4)), 13.0);
-  EXPECT_EQ(dist(Point<uint128>(top, top - 4), Point<uint128>(top - 3, top)), 5.0);
-  EXPECT_EQ(dist(Point<uint128>(top, 0), Point<uint128>(0, 0)), std::ldexp(1.0, 128));
-}
-#endif
 
 // A gap is the one rounding of the exact difference. The rows hold exact
 // values: gaps among double's subnormals, where halving the operands first
@@ -462,7 +479,7 @@ void expect_gaps(const std::vector<GapRow<Num>>& rows) {
   }
 }
 
-TEST(DistTest, SubnormalGapsAreExact) {
+TEST(DistGap, SubnormalGapsAreExact) {
   const double sub = std::numeric_limits<double>::denorm_min();
   const double least = std::numeric_limits<double>::min();
   expect_gaps<double>({
@@ -493,7 +510,8 @@ TEST(DistTest, SubnormalGapsAreExact) {
 // small as long double goes; expect_gaps takes each pair both ways round, so
 // that s is of each sign too. Every gap is the exact difference rounded once,
 // worked out by hand.
-TEST(DistTest, LongDoubleGapsAtAndBesideMidpointsOfDoubles) {
+TEST(DistGap, LongDoubleGapsAtAndBesideMidpointsOfDoubles) {
+  SKIP_LONG_DOUBLE_IF_ASKED(long double);
   using LD = std::numeric_limits<long double>;
   using D = std::numeric_limits<double>;
   if (LD::digits < D::digits + 2) GTEST_SKIP() << "long double has no bits beyond double's here";
@@ -554,7 +572,8 @@ TEST(DistTest, LongDoubleGapsAtAndBesideMidpointsOfDoubles) {
   });
 }
 
-TEST(DistTest, LongDoubleGapsRoundOnce) {
+TEST(DistGap, LongDoubleGapsRoundOnce) {
+  SKIP_LONG_DOUBLE_IF_ASKED(long double);
   const double sub = std::numeric_limits<double>::denorm_min();
   const long double far_below = std::ldexp(1.0L, -1200);
   const long double halfway_sub = std::ldexp(3.0L, -1075);  // halfway between sub and 2 sub
@@ -580,8 +599,11 @@ TEST(DistTest, LongDoubleGapsRoundOnce) {
 // Properties of dist and the arithmetic, for random points.
 
 template <typename Num>
-class PointProperties : public Seeded {};
-TYPED_TEST_SUITE(PointProperties, DistTypes, TypeName);
+class PointProperties : public Seeded {
+ protected:
+  void SetUp() override { SKIP_LONG_DOUBLE_IF_ASKED(Num); }
+};
+TYPED_TEST_SUITE(PointProperties, DistTypes);
 
 TYPED_TEST(PointProperties, DistIsSymmetricAndZeroOnlyForEqualPoints) {
   using Pt = Point<TypeParam>;
