@@ -416,6 +416,11 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"stdin_file_with_data", {}, Input::file_with_data, ErrorOutput::captured, {}, {}, no_limit, 0, all},
         RunCase{"stderr_closed", {}, Input::null_device, ErrorOutput::closed, {}, {}, no_limit, 0, 0},
         RunCase{"stderr_full", {}, Input::null_device, ErrorOutput::full_device, {}, {}, no_limit, 0, 0},
+        // Every number the program prints is below 1000, so no grouping of
+        // digits could show, and the locale named here need not be installed.
+        // What the case shows is that the program never takes its locale from
+        // the environment: std::locale("") with a locale that is not
+        // installed throws, and the run would end by the uncaught exception.
         RunCase{"other_locale", {}, Input::null_device, ErrorOutput::captured,
                 {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8", "LC_NUMERIC=de_DE.UTF-8"}, {}, no_limit, 0, all},
         // A pipe whose reader has gone ends the program by SIGPIPE, as any

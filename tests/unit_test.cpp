@@ -667,21 +667,29 @@ TEST(TraceMacro, LineFieldIsTheLineOfTheUse) {
                                 trace_line(f, shared, "3", "3") + trace_line(f, shared, "4", "4"));
 }
 
+// NOLINTBEGIN(bugprone-lambda-function-name): each lambda's own name is the function field here.
+// The argument is evaluated once: a plain expression, and one with commas in
+// braces and in a call.
 TEST(TraceMacro, EvaluatesItsArgumentOnce) {
-  CerrCapture capture;
-  int n = 0;
-  DEBUG_VALUE(++n); const int line = __LINE__;
-  EXPECT_EQ(n, 1);
-  EXPECT_EQ(capture.text(), trace_line("TestBody", line, "++n", "1"));
+  struct Row {
+    const char* text;
+    const char* value;
+    std::function<int(int&)> trace;  // traces an expression of n, and gives the trace's line
+  };
+  const Row rows[] = {
+      {"++n", "1", [](int& n) { DEBUG_VALUE(++n); return __LINE__; }},
+      {"Point<int>{std::max(++n, 0), 7}", "[1,7]",
+       [](int& n) { DEBUG_VALUE(Point<int>{std::max(++n, 0), 7}); return __LINE__; }},
+  };
+  for (const Row& r : rows) {
+    CerrCapture capture;
+    int n = 0;
+    const int line = r.trace(n);
+    EXPECT_EQ(n, 1) << r.text;
+    EXPECT_EQ(capture.text(), trace_line("operator()", line, r.text, r.value));
+  }
 }
-
-TEST(TraceMacro, EvaluatesAnArgumentWithCommasOnce) {
-  CerrCapture capture;
-  int n = 0;
-  DEBUG_VALUE(Point<int>{std::max(++n, 0), 7}); const int line = __LINE__;
-  EXPECT_EQ(n, 1);
-  EXPECT_EQ(capture.text(), trace_line("TestBody", line, "Point<int>{std::max(++n, 0), 7}", "[1,7]"));
-}
+// NOLINTEND(bugprone-lambda-function-name)
 
 TEST(TraceMacro, IsOneStatementInABracelessIfElse) {
   for (const bool flag : {true, false}) {
@@ -762,7 +770,7 @@ TEST(TraceMacro, EndsTheLineWithOneNewlineAndFlushesIt) {
   EXPECT_EQ(capture.flushed(), std::vector<std::string>{expected}) << "one flush, after the newline";
 }
 
-TEST(TraceMacro, WritesItsPiecesOneAtATime) {
+TEST(TraceMacro, PadsOnlyItsFirstPieceUnderAWidth) {
   CerrCapture capture;
   std::cerr << std::setw(12);
   DEBUG_VALUE(1); const int line = __LINE__;
@@ -884,7 +892,7 @@ TEST(Driver, WritesThreeFlushedTracesAndReturnsZero) {
   EXPECT_EQ(capture.flushed(), (std::vector<std::string>{first, first + second, first + second + third}));
 }
 
-TEST(Driver, AComplexTakesAWidthWholeAndAPointOnItsBracket) {
+TEST(ComplexAndPointText, AComplexTakesAWidthWholeAndAPointOnItsBracket) {
   std::ostringstream os;
   os << std::setw(8) << P(0, 47) << '|' << std::setw(8) << Point<long long>(0, 47);
   EXPECT_EQ(os.str(), "  (0,47)|       [0,47]");
