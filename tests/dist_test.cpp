@@ -315,7 +315,7 @@ using DistTypes = testing::Types<char, signed char, unsigned char, wchar_t, char
                                  int128, uint128,
 #endif
                                  float, double, long double>;
-TYPED_TEST_SUITE(DistTest, DistTypes);
+TYPED_TEST_SUITE(DistTest, DistTypes, TypeIndex);
 
 TYPED_TEST(DistTest, RandomPairsOverTheWholeRange) {
   using Pt = Point<TypeParam>;
@@ -437,7 +437,7 @@ TEST(DistExactness, DifferencesOfLargeIntegerCoordinates) {
 // NaN gap, such as that of two equal infinities, makes it NaN.
 template <typename Num>
 class NonFiniteDistTest : public DistTest<Num> {};
-TYPED_TEST_SUITE(NonFiniteDistTest, FloatingTypes);
+TYPED_TEST_SUITE(NonFiniteDistTest, FloatingTypes, TypeIndex);
 
 TYPED_TEST(NonFiniteDistTest, FollowsTheGapsOfItsCoordinates) {
   using Num = TypeParam;
@@ -603,7 +603,7 @@ class PointProperties : public Seeded {
  protected:
   void SetUp() override { SKIP_LONG_DOUBLE_IF_ASKED(Num); }
 };
-TYPED_TEST_SUITE(PointProperties, DistTypes);
+TYPED_TEST_SUITE(PointProperties, DistTypes, TypeIndex);
 
 TYPED_TEST(PointProperties, DistIsSymmetricAndZeroOnlyForEqualPoints) {
   using Pt = Point<TypeParam>;

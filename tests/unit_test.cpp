@@ -166,7 +166,7 @@ static_assert(std::is_same<P, std::complex<long long>>::value, "P is the complex
 template <typename Num>
 class PointTest : public testing::Test {};
 using CoordinateTypes = testing::Types<int, long long, double>;
-TYPED_TEST_SUITE(PointTest, CoordinateTypes);
+TYPED_TEST_SUITE(PointTest, CoordinateTypes, TypeIndex);
 
 TYPED_TEST(PointTest, ComparesBothCoordinates) {
   using Pt = Point<TypeParam>;
@@ -307,7 +307,7 @@ TEST(PointEquality, IsExactInEveryCoordinateType) {
 // do: an infinity equals itself, and a NaN equals nothing, itself included.
 template <typename Num>
 class NonFinitePoint : public testing::Test {};
-TYPED_TEST_SUITE(NonFinitePoint, FloatingTypes);
+TYPED_TEST_SUITE(NonFinitePoint, FloatingTypes, TypeIndex);
 
 TYPED_TEST(NonFinitePoint, ComparesAsItsCoordinatesDo) {
   using Num = TypeParam;
@@ -397,7 +397,7 @@ template <typename Num>
 class PointCoordinateText : public testing::Test {};
 using TextTypes = testing::Types<bool, char, signed char, unsigned char, short, unsigned short, int, unsigned long long,
                                  float, double, long double>;
-TYPED_TEST_SUITE(PointCoordinateText, TextTypes);
+TYPED_TEST_SUITE(PointCoordinateText, TextTypes, TypeIndex);
 
 TYPED_TEST(PointCoordinateText, EachCoordinatePrintsAsALoneNum) {
   using Num = TypeParam;
@@ -485,7 +485,7 @@ TEST(PointDistance, TakesCvQualifiedCoordinatesOfEveryKind) {
 template <typename Num>
 class PointAtTheExtremes : public testing::Test {};
 using SignedTypes = testing::Types<signed char, short, int, long, long long>;
-TYPED_TEST_SUITE(PointAtTheExtremes, SignedTypes);
+TYPED_TEST_SUITE(PointAtTheExtremes, SignedTypes, TypeIndex);
 
 TYPED_TEST(PointAtTheExtremes, AddsSubtractsAndComparesWithinRange) {
   using Num = TypeParam;
