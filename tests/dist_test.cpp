@@ -55,9 +55,6 @@ bool skip_long_double() {
   // NOLINTNEXTLINE(concurrency-mt-unsafe): the tests read the environment from one thread.
   return std::getenv("DIST_SKIP_LONG_DOUBLE") != nullptr;
 }
-#define SKIP_LONG_DOUBLE_IF_ASKED(Num)                          \
-  if (std::is_same<Num, long double>::value && skip_long_double()) \
-  GTEST_SKIP() << "DIST_SKIP_LONG_DOUBLE is set"
 
 // A coordinate as text, exact: integers in decimal, floating values with as
 // many digits as tell them apart.
@@ -271,7 +268,9 @@ class Seeded : public testing::Test {
 template <typename Num>
 class DistTest : public Seeded {
  protected:
-  void SetUp() override { SKIP_LONG_DOUBLE_IF_ASKED(Num); }
+  void SetUp() override {
+    if (std::is_same<Num, long double>::value && skip_long_double()) GTEST_SKIP() << "DIST_SKIP_LONG_DOUBLE is set";
+  }
 
   // Checks dist on one pair against the oracle, within tolerance units in the
   // last place.
@@ -511,7 +510,7 @@ TEST(DistGap, SubnormalGapsAreExact) {
 // that s is of each sign too. Every gap is the exact difference rounded once,
 // worked out by hand.
 TEST(DistGap, LongDoubleGapsAtAndBesideMidpointsOfDoubles) {
-  SKIP_LONG_DOUBLE_IF_ASKED(long double);
+  if (skip_long_double()) GTEST_SKIP() << "DIST_SKIP_LONG_DOUBLE is set";
   using LD = std::numeric_limits<long double>;
   using D = std::numeric_limits<double>;
   if (LD::digits < D::digits + 2) GTEST_SKIP() << "long double has no bits beyond double's here";
@@ -573,7 +572,7 @@ TEST(DistGap, LongDoubleGapsAtAndBesideMidpointsOfDoubles) {
 }
 
 TEST(DistGap, LongDoubleGapsRoundOnce) {
-  SKIP_LONG_DOUBLE_IF_ASKED(long double);
+  if (skip_long_double()) GTEST_SKIP() << "DIST_SKIP_LONG_DOUBLE is set";
   const double sub = std::numeric_limits<double>::denorm_min();
   const long double far_below = std::ldexp(1.0L, -1200);
   const long double halfway_sub = std::ldexp(3.0L, -1075);  // halfway between sub and 2 sub
@@ -601,7 +600,9 @@ TEST(DistGap, LongDoubleGapsRoundOnce) {
 template <typename Num>
 class PointProperties : public Seeded {
  protected:
-  void SetUp() override { SKIP_LONG_DOUBLE_IF_ASKED(Num); }
+  void SetUp() override {
+    if (std::is_same<Num, long double>::value && skip_long_double()) GTEST_SKIP() << "DIST_SKIP_LONG_DOUBLE is set";
+  }
 };
 TYPED_TEST_SUITE(PointProperties, DistTypes, TypeIndex);
 
