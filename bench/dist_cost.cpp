@@ -55,21 +55,13 @@ struct Draw<long double> {
     return (g() & 1U) != 0 ? -v : v;
   }
 };
-// long double coordinates that hold double values, as those converted from doubles do.
-struct DoubleValued {};
-
-template <typename Num>
+// Points of coordinate type Num, drawn as Drawn: long double points drawn as
+// doubles hold double values, as those converted from doubles do.
+template <typename Num, typename Drawn = Num>
 std::vector<Point<Num>> points(std::size_t n, std::mt19937_64& g) {
   std::vector<Point<Num>> v;
   v.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) v.emplace_back(Draw<Num>::one(g), Draw<Num>::one(g));
-  return v;
-}
-template <typename Num>
-std::vector<Point<long double>> double_valued(std::size_t n, std::mt19937_64& g) {
-  std::vector<Point<long double>> v;
-  v.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) v.emplace_back(Draw<Num>::one(g), Draw<Num>::one(g));
+  for (std::size_t i = 0; i < n; ++i) v.emplace_back(Draw<Drawn>::one(g), Draw<Drawn>::one(g));
   return v;
 }
 
@@ -98,7 +90,6 @@ struct Case {
   double (*naive)();
 };
 
-std::size_t pairs = 4096;
 std::vector<Point<int>> ints;
 std::vector<Point<long long>> longs;
 std::vector<Point<float>> floats;
@@ -142,7 +133,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: dist_cost [PAIRS [ROUNDS]]\n");
     return 2;
   }
-  pairs = argc > 1 ? static_cast<std::size_t>(number(argv[1])) : 4096;
+  const std::size_t pairs = argc > 1 ? static_cast<std::size_t>(number(argv[1])) : 4096;
   const long rounds = argc > 2 ? number(argv[2]) : 101;
   std::mt19937_64 g(20261224);
   ints = points<int>(pairs, g);
@@ -150,7 +141,7 @@ int main(int argc, char** argv) {
   floats = points<float>(pairs, g);
   doubles = points<double>(pairs, g);
   long_doubles = points<long double>(pairs, g);
-  doubles_as_long = double_valued<double>(pairs, g);
+  doubles_as_long = points<long double, double>(pairs, g);
 
   // 2 * case_count timings a round: exact and naive of each case, in turn.
   std::vector<std::vector<double>> times(2 * case_count);
