@@ -265,13 +265,18 @@ class Seeded : public testing::Test {
   std::uint64_t failures_ = 0;
 };
 
+// Seeded, for a typed suite over Num, whose long double cases skip when asked.
 template <typename Num>
-class DistTest : public Seeded {
+class SeededOver : public Seeded {
  protected:
   void SetUp() override {
     if (std::is_same<Num, long double>::value && skip_long_double()) GTEST_SKIP() << "DIST_SKIP_LONG_DOUBLE is set";
   }
+};
 
+template <typename Num>
+class DistTest : public SeededOver<Num> {
+ protected:
   // Checks dist on one pair against the oracle, within tolerance units in the
   // last place.
   void check(const Point<Num>& p, const Point<Num>& q, std::uint64_t tolerance = Draw<Num>::tolerance()) {
@@ -284,7 +289,7 @@ class DistTest : public Seeded {
                                     : ulps_between(got, want);
     if (error > worst_) worst_ = error;
     const bool ok = error <= tolerance && (!std::isinf(got) || std::isinf(want));
-    if (!ok && describe_failure()) {
+    if (!ok && this->describe_failure()) {
       ADD_FAILURE() << "dist(" << text_of(p) << ", " << text_of(q) << ") is " << std::hexfloat << got
                     << ", the correctly rounded distance is " << want << std::defaultfloat << ": " << error
                     << " ulp apart, more than " << tolerance << " (" << seed_note() << ")";
@@ -293,7 +298,7 @@ class DistTest : public Seeded {
 
   void TearDown() override {
     Seeded::TearDown();
-    std::cout << "worst error of dist: " << worst_ << " ulp over " << checked_ << " pairs, " << failures()
+    std::cout << "worst error of dist: " << worst_ << " ulp over " << checked_ << " pairs, " << this->failures()
               << " out of bounds (" << seed_note() << ")\n";
   }
 
@@ -598,12 +603,7 @@ TEST(DistGap, LongDoubleGapsRoundOnce) {
 // Properties of dist and the arithmetic, for random points.
 
 template <typename Num>
-class PointProperties : public Seeded {
- protected:
-  void SetUp() override {
-    if (std::is_same<Num, long double>::value && skip_long_double()) GTEST_SKIP() << "DIST_SKIP_LONG_DOUBLE is set";
-  }
-};
+class PointProperties : public SeededOver<Num> {};
 TYPED_TEST_SUITE(PointProperties, DistTypes, TypeIndex);
 
 TYPED_TEST(PointProperties, DistIsSymmetricAndZeroOnlyForEqualPoints) {
