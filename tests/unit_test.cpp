@@ -602,6 +602,35 @@ TEST(PointOfAUsersType, NeedsOnlyWhatItsOperationsUseAndCopiesNoMore) {
   EXPECT_EQ(copy.y.value(), 20);
 }
 
+// A coordinate type whose + and - do not commute: each writes its operands in
+// the order it takes them, + as "ab" and - as "a-b".
+struct Word {
+  std::string text;
+  bool operator==(const Word& other) const { return text == other.text; }
+  Word operator+(const Word& other) const { return Word{text + other.text}; }
+  Word operator-(const Word& other) const { return Word{text + "-" + other.text}; }
+  void operator+=(const Word& other) { text += other.text; }
+  void operator-=(const Word& other) { text += "-" + other.text; }
+};
+
+TEST(PointOfAUsersType, TakesItsOwnCoordinateFirstAndItsOperandsSecond) {
+  using Pt = Point<Word>;
+  Pt p(Word{"a"}, Word{"b"});
+  const Pt q(Word{"c"}, Word{"d"});
+  const Pt sum = p + q;
+  const Pt difference = p - q;
+  EXPECT_EQ(sum.x.text, "ac");
+  EXPECT_EQ(sum.y.text, "bd");
+  EXPECT_EQ(difference.x.text, "a-c");
+  EXPECT_EQ(difference.y.text, "b-d");
+  p += q;
+  EXPECT_EQ(p.x.text, "ac");
+  EXPECT_EQ(p.y.text, "bd");
+  p -= q;
+  EXPECT_EQ(p.x.text, "ac-c");
+  EXPECT_EQ(p.y.text, "bd-d");
+}
+
 // ---------------------------------------------------------------------------
 // DEBUG_VALUE
 
