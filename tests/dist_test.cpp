@@ -379,12 +379,15 @@ TYPED_TEST(DistTest, ExtremesAndTheirNeighbours) {
   const Num lo_next = toward_zero(lo, std::is_integral<Num>());
   const Num hi_next = toward_zero(hi, std::is_integral<Num>());
   const Num tiny = std::is_integral<Num>::value ? static_cast<Num>(1) : limits::denorm_min();
+  // A quarter of the largest: the square of its gap overflows double for double itself.
+  const Num big = static_cast<Num>(hi / 4);
   const Num zero = static_cast<Num>(0);
   const std::vector<std::pair<Pt, Pt>> rows = {
       {Pt(lo, lo), Pt(hi, hi)},           {Pt(hi, lo), Pt(lo, hi)},         {Pt(lo, zero), Pt(hi, zero)},
       {Pt(zero, hi), Pt(zero, lo)},       {Pt(lo, lo), Pt(lo_next, lo)},    {Pt(hi, hi), Pt(hi_next, hi_next)},
       {Pt(hi, lo), Pt(hi_next, lo_next)}, {Pt(zero, zero), Pt(tiny, tiny)}, {Pt(tiny, zero), Pt(zero, tiny)},
       {Pt(hi, hi), Pt(hi, hi)},           {Pt(lo, hi), Pt(zero, zero)},     {Pt(zero, zero), Pt(zero, zero)},
+      {Pt(big, zero), Pt(zero, big)},
   };
   for (const auto& row : rows) {
     this->check(row.first, row.second);
@@ -573,29 +576,9 @@ TEST(DistGap, LongDoubleGapsAtAndBesideMidpointsOfDoubles) {
       {"2^1024, error down", std::ldexp(1.0L, 1024), e, inf},
       {"2^1025, error down", std::ldexp(1.0L, 1025), e, inf},
       {"DBL_MAX, error down", static_cast<long double>(D::max()), e, D::max()},
-  });
-}
-
-TEST(DistGap, LongDoubleGapsRoundOnce) {
-  if (skip_long_double()) GTEST_SKIP() << "DIST_SKIP_LONG_DOUBLE is set";
-  const double sub = std::numeric_limits<double>::denorm_min();
-  const long double far_below = std::ldexp(1.0L, -1200);
-  const long double halfway_sub = std::ldexp(3.0L, -1075);  // halfway between sub and 2 sub
-  const long double halfway_one = 1.0L + std::ldexp(3.0L, -53);  // halfway between 1 + 2^-52 and 1 + 2^-51
-  const long double halfway_max = std::ldexp(1.0L, 1024) - std::ldexp(1.0L, 970);  // halfway from DBL_MAX to 2^1024
-  const long double two_60 = std::ldexp(1.0L, 60);
-  const double inf = std::numeric_limits<double>::infinity();
-  const long double ld_max = std::numeric_limits<long double>::max();
-  expect_gaps<long double>({
-      {"just below halfway among subnormals", halfway_sub, far_below, sub},
-      {"just above halfway among subnormals", halfway_sub, -far_below, 2 * sub},
-      {"just below halfway above 1", halfway_one, far_below, 1.0 + std::ldexp(1.0, -52)},
-      {"just above halfway above 1", halfway_one, -far_below, 1.0 + std::ldexp(1.0, -51)},
-      {"just below halfway to overflow", halfway_max, far_below, std::numeric_limits<double>::max()},
-      {"just above halfway to overflow", halfway_max, -far_below, inf},
-      {"2^60 + 1 and 2^60", two_60 + 1, two_60, 1.0},
-      {"beyond double", ld_max, -ld_max, inf},
-      {"long double's least subnormal and zero", std::numeric_limits<long double>::denorm_min(), 0.0L, 0.0},
+      {"2^60 + 1 and 2^60: a gap exact in long double alone", std::ldexp(1.0L, 60) + 1, std::ldexp(1.0L, 60), 1.0},
+      {"beyond double", LD::max(), -LD::max(), inf},
+      {"long double's least subnormal and zero", least, 0.0L, 0.0},
   });
 }
 

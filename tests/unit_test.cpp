@@ -440,21 +440,7 @@ TYPED_TEST(PointCoordinateText, EachCoordinatePrintsAsALoneNum) {
 }
 
 // ---------------------------------------------------------------------------
-// dist where a naive computation overflows or underflows.
-
-TEST(PointDistance, HoldsAtTheExtremesOfTheCoordinateType) {
-  using LL = std::numeric_limits<long long>;
-  const double two_to_64 = std::ldexp(1.0, 64);
-  EXPECT_DOUBLE_EQ(dist(Point<long long>(LL::min(), LL::min()), Point<long long>(LL::max(), LL::max())),
-                   std::sqrt(2.0) * two_to_64);
-  EXPECT_DOUBLE_EQ(dist(Point<long long>(LL::max(), 0), Point<long long>(LL::min(), 0)), two_to_64);
-  EXPECT_DOUBLE_EQ(dist(Point<long long>(LL::max(), LL::min()), Point<long long>(LL::max(), LL::min())), 0.0);
-
-  EXPECT_DOUBLE_EQ(dist(Point<int>(INT_MIN, INT_MAX), Point<int>(INT_MAX, INT_MIN)), std::sqrt(2.0) * 4294967295.0);
-
-  EXPECT_DOUBLE_EQ(dist(Point<double>(1e300, 1e300), Point<double>(-1e300, -1e300)), std::sqrt(2.0) * 2e300);
-  EXPECT_DOUBLE_EQ(dist(Point<double>(1e-300, 0), Point<double>(0, 1e-300)), std::sqrt(2.0) * 1e-300);
-}
+// dist
 
 // dist takes every coordinate type it takes with cv-qualifiers too.
 template <typename Num>
@@ -602,33 +588,34 @@ TEST(PointOfAUsersType, NeedsOnlyWhatItsOperationsUseAndCopiesNoMore) {
   EXPECT_EQ(copy.y.value(), 20);
 }
 
-// A coordinate type whose + and - do not commute: each writes its operands in
-// the order it takes them, + as "ab" and - as "a-b".
-struct Word {
-  std::string text;
-  bool operator==(const Word& other) const { return text == other.text; }
-  Word operator+(const Word& other) const { return Word{text + other.text}; }
-  Word operator-(const Word& other) const { return Word{text + "-" + other.text}; }
-  void operator+=(const Word& other) { text += other.text; }
-  void operator-=(const Word& other) { text += "-" + other.text; }
+// A coordinate type whose + and - do not commute: + writes its operands as the
+// digits of one number, the left first (1 + 3 is 13), and - takes the right
+// from ten times the left (1 - 3 is 7).
+struct Digits {
+  int value;
+  bool operator==(const Digits& other) const { return value == other.value; }
+  Digits operator+(const Digits& other) const { return Digits{10 * value + other.value}; }
+  Digits operator-(const Digits& other) const { return Digits{10 * value - other.value}; }
+  void operator+=(const Digits& other) { value = 10 * value + other.value; }
+  void operator-=(const Digits& other) { value = 10 * value - other.value; }
 };
 
 TEST(PointOfAUsersType, TakesItsOwnCoordinateFirstAndItsOperandsSecond) {
-  using Pt = Point<Word>;
-  Pt p(Word{"a"}, Word{"b"});
-  const Pt q(Word{"c"}, Word{"d"});
+  using Pt = Point<Digits>;
+  Pt p(Digits{1}, Digits{2});
+  const Pt q(Digits{3}, Digits{4});
   const Pt sum = p + q;
   const Pt difference = p - q;
-  EXPECT_EQ(sum.x.text, "ac");
-  EXPECT_EQ(sum.y.text, "bd");
-  EXPECT_EQ(difference.x.text, "a-c");
-  EXPECT_EQ(difference.y.text, "b-d");
+  EXPECT_EQ(sum.x.value, 13);
+  EXPECT_EQ(sum.y.value, 24);
+  EXPECT_EQ(difference.x.value, 7);
+  EXPECT_EQ(difference.y.value, 16);
   p += q;
-  EXPECT_EQ(p.x.text, "ac");
-  EXPECT_EQ(p.y.text, "bd");
+  EXPECT_EQ(p.x.value, 13);
+  EXPECT_EQ(p.y.value, 24);
   p -= q;
-  EXPECT_EQ(p.x.text, "ac-c");
-  EXPECT_EQ(p.y.text, "bd-d");
+  EXPECT_EQ(p.x.value, 127);
+  EXPECT_EQ(p.y.value, 236);
 }
 
 // ---------------------------------------------------------------------------
@@ -930,14 +917,11 @@ TEST(ComplexAndPointText, AComplexTakesAWidthWholeAndAPointOnItsBracket) {
 // ---------------------------------------------------------------------------
 // The build
 
-// The standard that these tests compile in, against the one that a preset
-// names in TRACE_DEMO_EXPECT_STANDARD: a preset whose standard does not reach
-// the compiler fails here. Without the variable, as under the README's test
-// command, there is nothing to compare with.
-TEST(Build, CompilesInTheStandardThatThePresetNames) {
-  // NOLINTNEXTLINE(concurrency-mt-unsafe): the tests read the environment from one thread.
-  const char* named = std::getenv("TRACE_DEMO_EXPECT_STANDARD");
-  if (named == nullptr) GTEST_SKIP() << "no preset names a standard";
+// The standard that these tests compile in, against the build's
+// CMAKE_CXX_STANDARD, which it passes as TRACE_DEMO_CXX_STANDARD: a standard
+// that does not reach the compiler fails here.
+TEST(Build, CompilesInTheStandardThatTheBuildNames) {
+  const std::string named = TRACE_DEMO_CXX_STANDARD;
   struct Standard {
     const char* name;
     long low, high;  // of __cplusplus
@@ -945,8 +929,8 @@ TEST(Build, CompilesInTheStandardThatThePresetNames) {
   const Standard standards[] = {{"11", 201103L, 201103L}, {"14", 201402L, 201402L}, {"17", 201703L, 201703L},
                                 {"20", 202002L, 202002L}, {"23", 202002L + 1, LONG_MAX}};
   const Standard* standard = std::find_if(std::begin(standards), std::end(standards),
-                                          [named](const Standard& s) { return std::string(s.name) == named; });
-  ASSERT_NE(standard, std::end(standards)) << "TRACE_DEMO_EXPECT_STANDARD=" << named << " names no standard";
+                                          [&named](const Standard& s) { return s.name == named; });
+  ASSERT_NE(standard, std::end(standards)) << "CMAKE_CXX_STANDARD " << named << " names no standard";
   EXPECT_GE(__cplusplus, standard->low) << "C++" << named << " named, __cplusplus is " << __cplusplus;
   EXPECT_LE(__cplusplus, standard->high) << "C++" << named << " named, __cplusplus is " << __cplusplus;
 }

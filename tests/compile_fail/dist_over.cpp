@@ -13,9 +13,13 @@ struct Fixed {
 enum Plain { plain_zero, plain_one };
 enum class Scoped { zero, one };
 
-// With SECOND_ERROR, dist refuses bool and a second error stands beside its
-// refusal: a case that the checks' rule of one error must reject.
-#if defined(SECOND_ERROR)
+// Cases that the checks must reject. With ANOTHER_ERROR, dist takes int, but
+// another error stops the build; with SECOND_ERROR, dist refuses bool and a
+// second error stands beside its refusal.
+#if defined(ANOTHER_ERROR)
+#define NUM int
+static_assert(sizeof(NUM) == 0, "another error");
+#elif defined(SECOND_ERROR)
 #define NUM bool
 static_assert(sizeof(NUM) == 0, "a second error");
 #endif

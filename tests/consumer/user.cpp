@@ -1,9 +1,9 @@
 // A user's program that includes trace_demo.h first, and twice, among names
-// of its own at global scope: every name that dist's helpers use, and a cerr
+// of its own at global scope: names that dist's helpers use, and a cerr
 // and an endl. It writes one trace to standard error and exits 0 when dist
 // measures as it should.
 #include <trace_demo.h>
-#include <trace_demo.h>
+#include <trace_demo.h>  // NOLINT(readability-duplicate-include): a second time, as a header may be
 
 double other_file_distance();
 

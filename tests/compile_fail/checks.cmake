@@ -1,0 +1,54 @@
+# Every compile check, one a line. Both the test registration
+# (tests/compile_fail/CMakeLists.txt) and the tree that builds the checks
+# (project/CMakeLists.txt) include this table, each with its own meaning of
+# the two calls:
+#
+#   trace_demo_control(NAME SOURCE source [DEFINE definition] [EXTENSIONS ON|OFF]
+#     [PATTERN pattern] [ONE_ERROR])
+#       compiles SOURCE, from tests/compile_fail, with DEFINITION (NAME or
+#       NAME=VALUE), with or without the compiler's extensions (the build's
+#       own by default), against the program's source, and must pass.
+#   trace_demo_misuse(NAME CONTROL DEFINITION)
+#       compiles what CONTROL compiles, as it does, with DEFINITION instead of
+#       the control's, and must fail with an error that the control's PATTERN
+#       ("error:" by default) matches, and under ONE_ERROR with no other. It
+#       runs after its control, and not when the control fails.
+
+# DEBUG_VALUE is a statement.
+trace_demo_control(trace.control SOURCE trace_misuse.cpp)
+trace_demo_misuse(trace.bound_to_reference trace.control BIND_TO_REFERENCE)
+trace_demo_misuse(trace.inserted_into trace.control INSERT_INTO)
+
+# dist refuses every coordinate type but the integers other than bool and
+# float, double and long double, cv-qualified or not, with one error: its
+# static assertion. Types are refused in strict ISO C++, but for __float128,
+# which only GNU modes count as a floating type. libstdc++ counts __int128 as
+# an integer type in GNU modes only, libc++ in every mode; where it counts in
+# strict modes too, dist takes it there.
+trace_demo_control(dist.control SOURCE dist_over.cpp DEFINE NUM=int EXTENSIONS OFF PATTERN "${refused}" ONE_ERROR)
+trace_demo_misuse(dist_over_bool dist.control NUM=bool)
+trace_demo_misuse(dist_over_const_bool dist.control "NUM=const bool")
+trace_demo_misuse(dist_over_user_type dist.control NUM=Fixed)
+trace_demo_misuse(dist_over_enum dist.control NUM=Plain)
+trace_demo_misuse(dist_over_scoped_enum dist.control NUM=Scoped)
+if(TRACE_DEMO_INT128_STRICTLY_NO_INTEGER)
+  trace_demo_misuse(dist_over_int128 dist.control NUM=__int128)
+endif()
+# The GNU control takes __int128, which libstdc++ counts as an integer type in
+# GNU modes only: so it also shows that the check builds in a GNU mode.
+trace_demo_control(dist_gnu.control SOURCE dist_over.cpp DEFINE NUM=__int128 EXTENSIONS ON PATTERN "${refused}"
+  ONE_ERROR)
+trace_demo_misuse(dist_over_float128 dist_gnu.control NUM=__float128)
+
+# Warnings as errors, where the build asks for them: an unused variable stops
+# the build.
+if(TRACE_DEMO_WARNINGS_AS_ERRORS)
+  trace_demo_control(warning.control SOURCE warning.cpp PATTERN "error: unused variable" ONE_ERROR)
+  trace_demo_misuse(warning.as_error warning.control UNUSED_VARIABLE)
+endif()
+
+# Canaries: misuses that break one rule of the harness each, which must then
+# judge them failing (tests/compile_fail/CMakeLists.txt turns that verdict
+# into a pass): another error than the pattern's, and a second error beside it.
+trace_demo_misuse(canary.another_error dist.control ANOTHER_ERROR)
+trace_demo_misuse(canary.second_error dist.control SECOND_ERROR)
