@@ -14,6 +14,11 @@
 #       ("error:" by default) matches, and under ONE_ERROR with no other. It
 #       runs after its control, and not when the control fails.
 
+# g++ and clang++ 16 say "static assertion failed", clang++ 14 "static_assert
+# failed"; clang++ then shows the source line, message and all, and so does any
+# other error in dist, which is why the pattern starts at the error itself.
+set(refused "error: static[_ ]assert(ion)? failed[^\n]*dist takes coordinates of integer types other than bool, and of float, double and long double")
+
 # DEBUG_VALUE is a statement.
 trace_demo_control(trace.control SOURCE trace_misuse.cpp)
 trace_demo_misuse(trace.bound_to_reference trace.control BIND_TO_REFERENCE)
