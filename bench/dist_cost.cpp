@@ -1,10 +1,17 @@
 // The cost of dist against the formula a user writes who does not need its
 // exactness, std::hypot(double(p.x - q.x), double(p.y - q.y)), over the same
-// random pairs of each coordinate type. Rounds of every case run in turn, each
-// round starting at another case, and each case's median time per call is
-// printed beside the naive one, with their ratio:
+// random pairs of each coordinate type, in two regimes:
 //
-//   dist_cost [PAIRS [ROUNDS]]   (4096 pairs, 101 rounds)
+//   repeated  a small set of pairs, walked over and over, so that the branch
+//             predictor learns what it can and dist's own work shows
+//   fresh     a large set of pairs, each walked once a round
+//
+// Rounds of every case run in turn, each round starting at another case, and
+// each case's median time per call is printed beside the naive one, with
+// their ratio. Last comes long double with every pair's gap halfway between
+// two doubles, where dist takes its slow path every time.
+//
+//   dist_cost [REPEATED_PAIRS [FRESH_PAIRS [ROUNDS]]]   (1024, 65536, 51)
 
 #include <trace_demo.h>
 
@@ -15,23 +22,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <type_traits>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Coordinates of each kind, from a fixed seed. The integers stay within half
-// their range, so that the naive difference cannot overflow.
+// Coordinates of each kind, from a fixed seed, over their whole range; the
+// naive formula's difference of two integers wraps, as it does in practice.
 template <typename Num>
 struct Draw;
 template <>
 struct Draw<int> {
-  static int one(std::mt19937_64& g) { return static_cast<int>(static_cast<std::int32_t>(g()) / 2); }
+  static int one(std::mt19937_64& g) { return static_cast<int>(static_cast<std::int32_t>(g())); }
 };
 template <>
 struct Draw<long long> {
-  static long long one(std::mt19937_64& g) { return static_cast<long long>(static_cast<std::int64_t>(g()) / 2); }
+  static long long one(std::mt19937_64& g) { return static_cast<long long>(static_cast<std::int64_t>(g())); }
 };
 // Finite values of every sign and a wide range of exponents.
 template <>
@@ -65,23 +73,56 @@ std::vector<Point<Num>> points(std::size_t n, std::mt19937_64& g) {
   return v;
 }
 
+// A difference as a user writes it; for integers it wraps, as the plain one
+// does in practice, without the undefined overflow.
+template <typename Num>
+Num minus(Num a, Num b, std::true_type /*integral*/) {
+  using U = typename std::make_unsigned<Num>::type;
+  return static_cast<Num>(static_cast<U>(static_cast<U>(a) - static_cast<U>(b)));
+}
+template <typename Num>
+Num minus(Num a, Num b, std::false_type /*integral*/) {
+  return a - b;
+}
+
 template <typename Num>
 double naive(const Point<Num>& p, const Point<Num>& q) {
-  return std::hypot(static_cast<double>(p.x - q.x), static_cast<double>(p.y - q.y));
+  return std::hypot(static_cast<double>(minus(p.x, q.x, std::is_integral<Num>())),
+                    static_cast<double>(minus(p.y, q.y, std::is_integral<Num>())));
+}
+
+// Long double points whose gaps, in x, lie halfway between two doubles: a
+// double, and the same plus half its last place.
+std::vector<Point<long double>> midpoints(std::size_t n, std::mt19937_64& g) {
+  std::vector<Point<long double>> v;
+  v.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const double d = Draw<double>::one(g);
+    int exponent = 0;
+    std::frexp(d, &exponent);
+    const long double half_ulp = std::ldexp(1.0L, exponent - 54);
+    v.emplace_back(i % 2 == 0 ? 0.0L : static_cast<long double>(d) + half_ulp, static_cast<long double>(Draw<double>::one(g)));
+  }
+  return v;
 }
 
 // The sum keeps every call's result alive.
 double sink = 0;
 
-// Consecutive points form the pairs; returns the time per call in ns.
+// Consecutive points form the pairs, walked over as often as it takes to
+// make as many calls as the fresh set holds; returns the time per call in ns.
+std::size_t calls_per_round = 0;
 template <typename Num, double (*f)(const Point<Num>&, const Point<Num>&)>
 double run(const std::vector<Point<Num>>& v) {
+  const std::size_t walks = std::max<std::size_t>(1, calls_per_round / (v.size() - 1));
   const Clock::time_point start = Clock::now();
   double sum = 0;
-  for (std::size_t i = 1; i < v.size(); ++i) sum += f(v[i - 1], v[i]);
+  for (std::size_t w = 0; w < walks; ++w) {
+    for (std::size_t i = 1; i < v.size(); ++i) sum += f(v[i - 1], v[i]);
+  }
   const Clock::time_point end = Clock::now();
   sink += sum;
-  return std::chrono::duration<double, std::nano>(end - start).count() / static_cast<double>(v.size() - 1);
+  return std::chrono::duration<double, std::nano>(end - start).count() / static_cast<double>(walks * (v.size() - 1));
 }
 
 struct Case {
@@ -90,25 +131,49 @@ struct Case {
   double (*naive)();
 };
 
-std::vector<Point<int>> ints;
-std::vector<Point<long long>> longs;
-std::vector<Point<float>> floats;
-std::vector<Point<double>> doubles;
-std::vector<Point<long double>> long_doubles;
-std::vector<Point<long double>> doubles_as_long;
-
-const Case cases[] = {
-    {"int", [] { return run<int, dist<int>>(ints); }, [] { return run<int, naive<int>>(ints); }},
-    {"long long", [] { return run<long long, dist<long long>>(longs); },
-     [] { return run<long long, naive<long long>>(longs); }},
-    {"float", [] { return run<float, dist<float>>(floats); }, [] { return run<float, naive<float>>(floats); }},
-    {"double", [] { return run<double, dist<double>>(doubles); }, [] { return run<double, naive<double>>(doubles); }},
-    {"long double, every significand bit random", [] { return run<long double, dist<long double>>(long_doubles); },
-     [] { return run<long double, naive<long double>>(long_doubles); }},
-    {"long double holding double values", [] { return run<long double, dist<long double>>(doubles_as_long); },
-     [] { return run<long double, naive<long double>>(doubles_as_long); }},
+// The points of each type, in each regime, and the long double midpoints.
+template <typename Num>
+struct Sets {
+  std::vector<Point<Num>> repeated, fresh;
 };
+Sets<int> ints;
+Sets<long long> longs;
+Sets<float> floats;
+Sets<double> doubles;
+Sets<long double> long_doubles;
+Sets<long double> doubles_as_long;
+std::vector<Point<long double>> halfway;
+
+#define TRACE_DEMO_BENCH_CASE(label, Num, set, regime)                                                       \
+  {                                                                                                          \
+    label ", " #regime, [] { return run<Num, dist<Num>>(set.regime); }, [] { return run<Num, naive<Num>>(set.regime); } \
+  }
+const Case cases[] = {
+    TRACE_DEMO_BENCH_CASE("int", int, ints, repeated),
+    TRACE_DEMO_BENCH_CASE("int", int, ints, fresh),
+    TRACE_DEMO_BENCH_CASE("long long", long long, longs, repeated),
+    TRACE_DEMO_BENCH_CASE("long long", long long, longs, fresh),
+    TRACE_DEMO_BENCH_CASE("float", float, floats, repeated),
+    TRACE_DEMO_BENCH_CASE("float", float, floats, fresh),
+    TRACE_DEMO_BENCH_CASE("double", double, doubles, repeated),
+    TRACE_DEMO_BENCH_CASE("double", double, doubles, fresh),
+    TRACE_DEMO_BENCH_CASE("long double, random bits", long double, long_doubles, repeated),
+    TRACE_DEMO_BENCH_CASE("long double, random bits", long double, long_doubles, fresh),
+    TRACE_DEMO_BENCH_CASE("long double, double values", long double, doubles_as_long, repeated),
+    TRACE_DEMO_BENCH_CASE("long double, double values", long double, doubles_as_long, fresh),
+    {"long double, every gap halfway, fresh", [] { return run<long double, dist<long double>>(halfway); },
+     [] { return run<long double, naive<long double>>(halfway); }},
+};
+#undef TRACE_DEMO_BENCH_CASE
 constexpr std::size_t case_count = sizeof cases / sizeof cases[0];
+
+template <typename Num, typename Drawn = Num>
+Sets<Num> sets(std::size_t repeated, std::size_t fresh, std::mt19937_64& g) {
+  Sets<Num> s;
+  s.repeated = points<Num, Drawn>(repeated, g);
+  s.fresh = points<Num, Drawn>(fresh, g);
+  return s;
+}
 
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -129,19 +194,22 @@ long number(const char* text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 3) {
-    std::fprintf(stderr, "usage: dist_cost [PAIRS [ROUNDS]]\n");
+  if (argc > 4) {
+    std::fprintf(stderr, "usage: dist_cost [REPEATED_PAIRS [FRESH_PAIRS [ROUNDS]]]\n");
     return 2;
   }
-  const std::size_t pairs = argc > 1 ? static_cast<std::size_t>(number(argv[1])) : 4096;
-  const long rounds = argc > 2 ? number(argv[2]) : 101;
+  const std::size_t repeated = argc > 1 ? static_cast<std::size_t>(number(argv[1])) : 1024;
+  const std::size_t fresh = argc > 2 ? static_cast<std::size_t>(number(argv[2])) : 65536;
+  const long rounds = argc > 3 ? number(argv[3]) : 51;
+  calls_per_round = fresh - 1;
   std::mt19937_64 g(20261224);
-  ints = points<int>(pairs, g);
-  longs = points<long long>(pairs, g);
-  floats = points<float>(pairs, g);
-  doubles = points<double>(pairs, g);
-  long_doubles = points<long double>(pairs, g);
-  doubles_as_long = points<long double, double>(pairs, g);
+  ints = sets<int>(repeated, fresh, g);
+  longs = sets<long long>(repeated, fresh, g);
+  floats = sets<float>(repeated, fresh, g);
+  doubles = sets<double>(repeated, fresh, g);
+  long_doubles = sets<long double>(repeated, fresh, g);
+  doubles_as_long = sets<long double, double>(repeated, fresh, g);
+  halfway = midpoints(fresh, g);
 
   // 2 * case_count timings a round: exact and naive of each case, in turn.
   std::vector<std::vector<double>> times(2 * case_count);
@@ -152,7 +220,7 @@ int main(int argc, char** argv) {
       times[w].push_back(w % 2 == 0 ? c.exact() : c.naive());
     }
   }
-  std::printf("%-42s %9s %9s %7s\n", "coordinate", "dist", "naive", "ratio");
+  std::printf("%-42s %9s %9s %7s\n", "coordinate, regime", "dist", "naive", "ratio");
   for (std::size_t i = 0; i < case_count; ++i) {
     const double exact = median(times[2 * i]);
     const double plain = median(times[2 * i + 1]);
