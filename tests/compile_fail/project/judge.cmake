@@ -1,23 +1,32 @@
 # A misuse's verdict: builds its target, which must fail to compile with an
-# error that PATTERN matches and, under ONE_ERROR, with no other; then, and
-# only then, writes VERDICT, so that the build judges it again only when
-# something that it compiles has changed. SETTINGS sets TREE, TARGET,
-# PATTERN, ONE_ERROR and VERDICT.
+# error that PATTERN matches and, under ONE_ERROR, with no other, and writes
+# to VERDICT either "passed" or why it did not, with the compiler's output.
+# The build writes it anew only when something that the misuse compiles has
+# changed; with -DREPORT=ON it reads VERDICT instead, and fails unless the
+# misuse passed. SETTINGS sets TREE, TARGET, PATTERN, ONE_ERROR and VERDICT.
 #
-#   cmake -DSETTINGS=NAME.settings.cmake -P judge.cmake
+#   cmake -DSETTINGS=NAME.settings.cmake [-DREPORT=ON] -P judge.cmake
 cmake_minimum_required(VERSION 3.21)
 include(${SETTINGS})
-file(REMOVE ${VERDICT})
+if(REPORT)
+  file(READ ${VERDICT} verdict)
+  if(NOT verdict STREQUAL "passed")
+    message(FATAL_ERROR "${verdict}")
+  endif()
+  return()
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${TREE} --target ${TARGET}
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-message("${output}")
 if(status EQUAL 0)
-  message(FATAL_ERROR "${TARGET} compiled, and must not")
+  set(verdict "${TARGET} compiled, and must not")
+elseif(NOT output MATCHES "${PATTERN}")
+  set(verdict "${TARGET} failed to compile otherwise than with: ${PATTERN}")
+elseif(ONE_ERROR AND output MATCHES "error:.*error:")
+  set(verdict "${TARGET} failed to compile with more than one error")
+else()
+  set(verdict passed)
 endif()
-if(NOT output MATCHES "${PATTERN}")
-  message(FATAL_ERROR "${TARGET} failed to compile otherwise than with: ${PATTERN}")
+if(NOT verdict STREQUAL "passed")
+  string(APPEND verdict "\n${output}")
 endif()
-if(ONE_ERROR AND output MATCHES "error:.*error:")
-  message(FATAL_ERROR "${TARGET} failed to compile with more than one error")
-endif()
-file(TOUCH ${VERDICT})
+file(WRITE ${VERDICT} "${verdict}")
