@@ -56,10 +56,5 @@ int ${name} = 0;
   string(APPEND sum " + ${name}")
 endforeach()
 string(APPEND content "int header_names_sum();\nint header_names_sum() { return 0${sum}; }\n")
-if(EXISTS "${OUTPUT}")
-  file(READ "${OUTPUT}" old)
-  if(old STREQUAL content)
-    return()
-  endif()
-endif()
-file(WRITE "${OUTPUT}" "${content}")
+# Written only when it changes, so that nothing rebuilds for it otherwise.
+file(CONFIGURE OUTPUT "${OUTPUT}" CONTENT "${content}" @ONLY)
