@@ -530,6 +530,9 @@ TEST(DistGap, LongDoubleGapsAtAndBesideMidpointsOfDoubles) {
   const double one_even = 1.0 + std::ldexp(1.0, -51);
   const long double mid_low = 1.0L + std::ldexp(1.0L, -53);  // halfway from 1 to one_odd
   const long double mid = 1.0L + std::ldexp(3.0L, -53);      // halfway from one_odd to one_even
+  // Below 2, a power of two, doubles lie twice as close: 2 - 2^-52 is odd, 2 even.
+  const double two_odd = 2.0 - std::ldexp(1.0, -52);
+  const long double mid_two = 2.0L - std::ldexp(1.0L, -53);  // halfway from two_odd to 2
   // Among double's subnormals, sub is odd and 2 sub even.
   const double sub = D::denorm_min();
   const long double mid_sub = std::ldexp(3.0L, -1075);   // halfway from sub to 2 sub
@@ -546,6 +549,10 @@ TEST(DistGap, LongDoubleGapsAtAndBesideMidpointsOfDoubles) {
       {"at a midpoint, error down", mid, e, one_odd},
       {"at the lower midpoint, error up", mid_low, -e, one_odd},
       {"at the lower midpoint, error down", mid_low, e, 1.0},
+      {"at a midpoint in the next binade, error down", 2 * mid, e, 2 * one_odd},
+      {"at the midpoint below a power of two, error 0", mid_two, 0.0L, 2.0},
+      {"at the midpoint below a power of two, error up", mid_two, -e, 2.0},
+      {"at the midpoint below a power of two, error down", mid_two, e, two_odd},
       {"at a midpoint, the least error up", mid, -least, one_even},
       {"at a midpoint, the least error down", mid, least, one_odd},
       {"at the lower midpoint, the least error up", mid_low, -least, one_odd},
