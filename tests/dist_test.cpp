@@ -324,7 +324,7 @@ TYPED_TEST_SUITE(DistTest, DistTypes, TypeIndex);
 TYPED_TEST(DistTest, RandomPairsOverTheWholeRange) {
   using Pt = Point<TypeParam>;
   using D = Draw<TypeParam>;
-  for (std::uint64_t i = 0; i < cases(); ++i) {
+  for (std::uint64_t i = 0, n = cases(); i < n; ++i) {
     const Pt p(D::any(this->gen()), D::any(this->gen()));
     const Pt q(D::any(this->gen()), D::any(this->gen()));
     this->check(p, q);
@@ -334,7 +334,7 @@ TYPED_TEST(DistTest, RandomPairsOverTheWholeRange) {
 TYPED_TEST(DistTest, ClosePairsFarFromTheOrigin) {
   using Pt = Point<TypeParam>;
   using D = Draw<TypeParam>;
-  for (std::uint64_t i = 0; i < cases(); ++i) {
+  for (std::uint64_t i = 0, n = cases(); i < n; ++i) {
     const Pt p(D::any(this->gen()), D::any(this->gen()));
     const Pt q(D::near(p.x, this->gen()), D::near(p.y, this->gen()));
     this->check(p, q);
@@ -348,7 +348,7 @@ TYPED_TEST(DistTest, OneSharedCoordinateGivesTheOtherGapRoundedOnce) {
   using Num = TypeParam;
   using Pt = Point<Num>;
   using D = Draw<Num>;
-  for (std::uint64_t i = 0; i < cases(); ++i) {
+  for (std::uint64_t i = 0, n = cases(); i < n; ++i) {
     const Num shared = D::any(this->gen());
     const Num u = D::any(this->gen());
     const Num v = i % 2 == 0 ? D::any(this->gen()) : D::near(u, this->gen());
@@ -600,7 +600,7 @@ TYPED_TEST(PointProperties, DistIsSymmetricAndZeroOnlyForEqualPoints) {
   using Pt = Point<TypeParam>;
   using D = Draw<TypeParam>;
   SCOPED_TRACE(seed_note());
-  for (std::uint64_t i = 0; i < cases(); ++i) {
+  for (std::uint64_t i = 0, n = cases(); i < n; ++i) {
     const Pt p(D::any(this->gen()), D::any(this->gen()));
     // Every fourth pair is equal; the others are close.
     const Pt q = i % 4 == 0 ? p : Pt(D::near(p.x, this->gen()), D::near(p.y, this->gen()));
@@ -620,7 +620,7 @@ TYPED_TEST(PointProperties, CompoundAssignmentAgreesWithTheOperators) {
   using Pt = Point<TypeParam>;
   using D = Draw<TypeParam>;
   SCOPED_TRACE(seed_note());
-  for (std::uint64_t i = 0; i < cases(); ++i) {
+  for (std::uint64_t i = 0, n = cases(); i < n; ++i) {
     Pt p(D::half(this->gen()), D::half(this->gen()));
     const Pt q(D::half(this->gen()), D::half(this->gen()));
     const Pt start = p;
