@@ -180,6 +180,25 @@ class Oracle {
   mpfr_t a_{}, b_{}, dx_{}, dy_{}, norm_{};
 };
 
+// The tests' random bits: SplitMix64, whose step is a few operations even in
+// an unoptimised build, where std::mt19937_64 took a tenth of the tests' time.
+class Random {
+ public:
+  using result_type = std::uint64_t;
+  explicit Random(std::uint64_t seed) : state_(seed) {}
+  static constexpr result_type min() { return 0; }
+  static constexpr result_type max() { return ~result_type{0}; }
+  result_type operator()() {
+    std::uint64_t z = state_ += 0x9e3779b97f4a7c15U;
+    z = (z ^ (z >> 30U)) * 0xbf58476d1ce4e5b9U;
+    z = (z ^ (z >> 27U)) * 0x94d049bb133111ebU;
+    return z ^ (z >> 31U);
+  }
+
+ private:
+  std::uint64_t state_;
+};
+
 // How to draw coordinates of type Num, and how far dist may be from the
 // correctly rounded distance: one unit in the last place for integers, whose
 // differences are exact, two for floating types, whose differences round.
@@ -188,7 +207,7 @@ struct Draw;
 
 // Random bits for a value of type T, of 16 bytes at most.
 template <typename T>
-T random_bits(std::mt19937_64& g) {
+T random_bits(Random& g) {
   static_assert(sizeof(T) <= 16, "two draws fill a value");
   struct {
     std::uint64_t low, high;
@@ -203,13 +222,13 @@ struct Draw<Num, true> {
   static std::uint64_t tolerance() { return 1; }
   using limits = std::numeric_limits<Num>;
 
-  static Num any(std::mt19937_64& g) { return random_bits<Num>(g); }
+  static Num any(Random& g) { return random_bits<Num>(g); }
   // Within half the range either side of zero, so that sums and differences
   // of two such values stay in range.
-  static Num half(std::mt19937_64& g) { return static_cast<Num>(any(g) / 2); }
+  static Num half(Random& g) { return static_cast<Num>(any(g) / 2); }
   // A value at most 1000 from v (at most a quarter of the range for the
   // small types), on whichever side stays in range.
-  static Num near(Num v, std::mt19937_64& g) {
+  static Num near(Num v, Random& g) {
     const int most = static_cast<int>(std::min<unsigned long long>(1000, static_cast<unsigned long long>(limits::max()) / 4));
     const Num step = static_cast<Num>(std::uniform_int_distribution<int>(0, most)(g));
     const bool up = std::uniform_int_distribution<int>(0, 1)(g) == 1;
@@ -227,22 +246,22 @@ struct Draw<Num, false> {
   // them. float and double come from random bit patterns, zeros included;
   // long double, whose padding and explicit integer bit make most patterns
   // invalid, from a random significand and exponent.
-  static Num any(std::mt19937_64& g) { return any(g, std::integral_constant<bool, (sizeof(Num) > 8)>()); }
-  static Num any(std::mt19937_64& g, std::false_type /*padded*/) {
+  static Num any(Random& g) { return any(g, std::integral_constant<bool, (sizeof(Num) > 8)>()); }
+  static Num any(Random& g, std::false_type /*padded*/) {
     for (;;) {
       const Num v = random_bits<Num>(g);
       if (std::isfinite(v)) return v;
     }
   }
-  static Num any(std::mt19937_64& g, std::true_type /*padded*/) {
+  static Num any(Random& g, std::true_type /*padded*/) {
     const std::uint64_t significand = g();
     const int exponent = std::uniform_int_distribution<int>(limits::min_exponent - limits::digits, limits::max_exponent)(g);
     const Num v = std::ldexp(static_cast<Num>(significand), exponent - limits::digits);
     return (g() & 1U) != 0 ? -v : v;
   }
-  static Num half(std::mt19937_64& g) { return any(g) / 2; }
+  static Num half(Random& g) { return any(g) / 2; }
   // A value a few hundred units in the last place from v, or v itself.
-  static Num near(Num v, std::mt19937_64& g) {
+  static Num near(Num v, Random& g) {
     const Num scale = std::uniform_real_distribution<Num>(-1000, 1000)(g) * limits::epsilon();
     const Num w = v + v * scale;
     return std::isfinite(w) ? w : v - v * scale;
@@ -253,7 +272,7 @@ struct Draw<Num, false> {
 // ten are described, so that a broken operation does not flood the log.
 class Seeded : public testing::Test {
  protected:
-  std::mt19937_64& gen() { return gen_; }
+  Random& gen() { return gen_; }
   // Counts a failure; true while it is among the first ten.
   bool describe_failure() { return ++failures_ <= 10; }
   std::uint64_t failures() const { return failures_; }
@@ -261,7 +280,7 @@ class Seeded : public testing::Test {
   void TearDown() override { EXPECT_EQ(failures_, 0U) << "cases failed (" << seed_note() << ")"; }
 
  private:
-  std::mt19937_64 gen_{seed()};
+  Random gen_{seed()};
   std::uint64_t failures_ = 0;
 };
 
