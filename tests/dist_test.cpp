@@ -138,9 +138,22 @@ class Oracle {
   static bool beyond_double(mpfr_srcptr v) {
     return mpfr_regular_p(v) != 0 && mpfr_get_exp(v) > std::numeric_limits<double>::max_exponent;
   }
-  // Every Num exactly, in a value of Num's own precision.
+  // Every Num exactly, in a value of Num's own precision: up to 64 bits in
+  // one call, wider ones 32 bits at a time.
   template <typename T>
   static void set(mpfr_ptr r, T v, std::true_type /*integral*/) {
+    set(r, v, std::integral_constant<bool, (sizeof(T) <= sizeof(std::intmax_t))>(), std::is_signed<T>());
+  }
+  template <typename T>
+  static void set(mpfr_ptr r, T v, std::true_type /*narrow*/, std::true_type /*signed*/) {
+    exact(mpfr_set_sj(r, static_cast<std::intmax_t>(v), MPFR_RNDN));
+  }
+  template <typename T>
+  static void set(mpfr_ptr r, T v, std::true_type /*narrow*/, std::false_type /*signed*/) {
+    exact(mpfr_set_uj(r, static_cast<std::uintmax_t>(v), MPFR_RNDN));
+  }
+  template <typename T, typename Signed>
+  static void set(mpfr_ptr r, T v, std::false_type /*narrow*/, Signed /*signed*/) {
     using U = typename std::make_unsigned<T>::type;
     // The magnitude, taken in U so that the lowest value has one too.
     const U m = v < 0 ? static_cast<U>(0U - static_cast<U>(v)) : static_cast<U>(v);
