@@ -1,21 +1,34 @@
-# A misuse's verdict: builds its target, which must fail to compile with an
-# error that PATTERN matches and, under ONE_ERROR, with no other, and writes
-# to VERDICT either "passed" or why it did not, with the compiler's output.
-# The build writes it anew only when something that the misuse compiles has
-# changed; with -DREPORT=ON it reads VERDICT instead, and fails unless the
-# misuse passed. SETTINGS sets TREE, TARGET, PATTERN, ONE_ERROR and VERDICT.
+# A check's verdict. By default, a misuse's: builds its target, which must
+# fail to compile with an error that PATTERN matches and, under ONE_ERROR,
+# with no other, and writes to VERDICT either "passed" or why it did not,
+# with the compiler's output; SETTINGS sets TREE, TARGET, PATTERN, ONE_ERROR
+# and VERDICT. The tree's build runs it only when something that the misuse
+# compiles has changed. With -DCONTROL=ON it writes "passed" to VERDICT, as
+# the tree does once a control has compiled; with -DREPORT=ON it reads VERDICT,
+# as the check's test does, and fails unless the check passed.
 #
-#   cmake -DSETTINGS=NAME.settings.cmake [-DREPORT=ON] -P judge.cmake
+#   cmake -DSETTINGS=NAME.settings.cmake -P judge.cmake
+#   cmake -DVERDICT=NAME.verdict -DCONTROL=ON -P judge.cmake
+#   cmake -DVERDICT=NAME.verdict -DREPORT=ON -P judge.cmake
 cmake_minimum_required(VERSION 3.21)
-include(${SETTINGS})
 if(REPORT)
+  if(NOT EXISTS ${VERDICT})
+    message(FATAL_ERROR "no verdict in ${VERDICT}: build the project first")
+  endif()
   file(READ ${VERDICT} verdict)
   if(NOT verdict STREQUAL "passed")
     message(FATAL_ERROR "${verdict}")
   endif()
   return()
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${TREE} --target ${TARGET}
+if(CONTROL)
+  file(WRITE ${VERDICT} passed)
+  return()
+endif()
+include(${SETTINGS})
+# The tree's own make runs this; the target builds in a make of its own.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MAKELEVEL --unset=MFLAGS
+  ${CMAKE_COMMAND} --build ${TREE} --target ${TARGET}
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(status EQUAL 0)
   set(verdict "${TARGET} compiled, and must not")
