@@ -157,13 +157,11 @@ class Oracle {
     using U = typename std::make_unsigned<T>::type;
     // The magnitude, taken in U so that the lowest value has one too.
     const U m = v < 0 ? static_cast<U>(0U - static_cast<U>(v)) : static_cast<U>(v);
-    // At least 64 bits wide, so that shifts and masks take no sign.
-    const typename std::conditional<(sizeof(U) > 8), U, std::uint64_t>::type wide = m;
     mpfr_set_ui(r, 0, MPFR_RNDN);
     // From the top 32 bits down: every step is exact in the target's precision.
     const unsigned chunks = (std::numeric_limits<U>::digits + 31U) / 32U;
     for (unsigned i = chunks; i-- > 0;) {
-      const auto chunk = static_cast<unsigned long>((wide >> (32U * i)) & 0xffffffffU);
+      const auto chunk = static_cast<unsigned long>((m >> (32U * i)) & 0xffffffffU);
       exact(mpfr_mul_2ui(r, r, 32, MPFR_RNDN));
       exact(mpfr_add_ui(r, r, chunk, MPFR_RNDN));
     }
