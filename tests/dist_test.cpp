@@ -119,8 +119,13 @@ class Oracle {
     if (beyond_double(dx_) || beyond_double(dy_)) return std::numeric_limits<double>::infinity();
     // Round once to double's precision, then into its exponent range, so that
     // a result among the subnormals is rounded to its own precision and not
-    // twice: the ternary of the first rounding settles the second.
+    // twice: the ternary of the first rounding settles the second. Within
+    // double's normal range the first rounding is a double already.
     int ternary = mpfr_hypot(norm_, dx_, dy_, MPFR_RNDN);
+    if (mpfr_regular_p(norm_) != 0 && mpfr_get_exp(norm_) >= std::numeric_limits<double>::min_exponent &&
+        mpfr_get_exp(norm_) <= std::numeric_limits<double>::max_exponent) {
+      return mpfr_get_d(norm_, MPFR_RNDN);
+    }
     const mpfr_exp_t emin = mpfr_get_emin();
     const mpfr_exp_t emax = mpfr_get_emax();
     mpfr_set_emin(std::numeric_limits<double>::min_exponent - std::numeric_limits<double>::digits + 1);
