@@ -210,6 +210,9 @@ class Random {
     z = (z ^ (z >> 27U)) * 0x94d049bb133111ebU;
     return z ^ (z >> 31U);
   }
+  // A draw from 0 to n - 1; for the counts here, below 2^16, the modulo's
+  // bias is under 2^-48.
+  std::uint64_t below(std::uint64_t n) { return (*this)() % n; }
 
  private:
   std::uint64_t state_;
@@ -246,8 +249,8 @@ struct Draw<Num, true> {
   // small types), on whichever side stays in range.
   static Num near(Num v, Random& g) {
     const int most = static_cast<int>(std::min<unsigned long long>(1000, static_cast<unsigned long long>(limits::max()) / 4));
-    const Num step = static_cast<Num>(std::uniform_int_distribution<int>(0, most)(g));
-    const bool up = std::uniform_int_distribution<int>(0, 1)(g) == 1;
+    const auto step = static_cast<Num>(g.below(static_cast<std::uint64_t>(most) + 1));
+    const bool up = g.below(2) == 1;
     if (up ? v <= limits::max() - step : v < limits::lowest() + step) return static_cast<Num>(v + step);
     return static_cast<Num>(v - step);
   }
@@ -271,7 +274,8 @@ struct Draw<Num, false> {
   }
   static Num any(Random& g, std::true_type /*padded*/) {
     const std::uint64_t significand = g();
-    const int exponent = std::uniform_int_distribution<int>(limits::min_exponent - limits::digits, limits::max_exponent)(g);
+    const int lowest = limits::min_exponent - limits::digits;
+    const int exponent = lowest + static_cast<int>(g.below(static_cast<std::uint64_t>(limits::max_exponent - lowest) + 1));
     const Num v = std::ldexp(static_cast<Num>(significand), exponent - limits::digits);
     return (g() & 1U) != 0 ? -v : v;
   }
