@@ -5,16 +5,23 @@
 # and VERDICT. The tree's build runs it only when something that the misuse
 # compiles has changed. With -DCONTROL=ON it writes "passed" to VERDICT, as
 # the tree does once a control has compiled; with -DREPORT=ON it reads VERDICT,
-# as the check's test does, and fails unless the check passed.
+# as the check's test does, and fails unless the check passed in a build newer
+# than each of the files that it compiles: the program's source, test, and
+# tests/program.h under SOURCE_DIR, and the check's own source, CHECK_SOURCE.
 #
 #   cmake -DSETTINGS=NAME.settings.cmake -P judge.cmake
 #   cmake -DVERDICT=NAME.verdict -DCONTROL=ON -P judge.cmake
-#   cmake -DVERDICT=NAME.verdict -DREPORT=ON -P judge.cmake
+#   cmake -DVERDICT=NAME.verdict -DSOURCE_DIR=DIR -DCHECK_SOURCE=FILE -DREPORT=ON -P judge.cmake
 cmake_minimum_required(VERSION 3.21)
 if(REPORT)
   if(NOT EXISTS ${VERDICT})
     message(FATAL_ERROR "no verdict in ${VERDICT}: build the project first")
   endif()
+  foreach(source ${SOURCE_DIR}/test ${SOURCE_DIR}/tests/program.h ${CHECK_SOURCE})
+    if(NOT EXISTS ${source} OR ${source} IS_NEWER_THAN ${VERDICT})
+      message(FATAL_ERROR "the verdict in ${VERDICT} is older than ${source}: build the project again")
+    endif()
+  endforeach()
   file(READ ${VERDICT} verdict)
   if(NOT verdict STREQUAL "passed")
     message(FATAL_ERROR "${verdict}")
