@@ -7,6 +7,7 @@
 // failure names the seed, so a failing run can be repeated.
 
 #include <climits>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -101,6 +102,9 @@ class Oracle {
     mpfr_init2(dx_, std::numeric_limits<Num>::digits + 1);
     mpfr_init2(dy_, std::numeric_limits<Num>::digits + 1);
     mpfr_init2(norm_, std::numeric_limits<double>::digits);
+    mpfr_init2(square_x_, 2 * (std::numeric_limits<Num>::digits + 1));
+    mpfr_init2(square_y_, 2 * (std::numeric_limits<Num>::digits + 1));
+    mpfr_init2(sum_, 2 * (std::numeric_limits<Num>::digits + 1) + 1);
   }
   Oracle(const Oracle&) = delete;
   Oracle& operator=(const Oracle&) = delete;
@@ -110,6 +114,9 @@ class Oracle {
     mpfr_clear(dx_);
     mpfr_clear(dy_);
     mpfr_clear(norm_);
+    mpfr_clear(square_x_);
+    mpfr_clear(square_y_);
+    mpfr_clear(sum_);
   }
 
   double dist(const Point<Num>& p, const Point<Num>& q) {
@@ -121,7 +128,7 @@ class Oracle {
     // a result among the subnormals is rounded to its own precision and not
     // twice: the ternary of the first rounding settles the second. Within
     // double's normal range the first rounding is a double already.
-    int ternary = mpfr_hypot(norm_, dx_, dy_, MPFR_RNDN);
+    int ternary = norm();
     if (mpfr_regular_p(norm_) != 0 && mpfr_get_exp(norm_) >= std::numeric_limits<double>::min_exponent &&
         mpfr_get_exp(norm_) <= std::numeric_limits<double>::max_exponent) {
       return mpfr_get_d(norm_, MPFR_RNDN);
@@ -140,6 +147,25 @@ class Oracle {
   }
 
  private:
+  // sqrt(dx^2 + dy^2) rounded once into norm_, with its ternary: the squares
+  // and their sum exact, where the sum takes at most 4096 bits, which MPFR
+  // works out in less time than its hypot; elsewhere, and where a difference
+  // is 0, MPFR's hypot.
+  int norm() {
+    if (mpfr_regular_p(dx_) == 0 || mpfr_regular_p(dy_) == 0) return mpfr_hypot(norm_, dx_, dy_, MPFR_RNDN);
+    const mpfr_exp_t ex = mpfr_get_exp(dx_), ey = mpfr_get_exp(dy_);
+    const auto px = static_cast<mpfr_exp_t>(mpfr_get_prec(dx_)), py = static_cast<mpfr_exp_t>(mpfr_get_prec(dy_));
+    // The squares' bits lie between 2 max(ex, ey) and 2 min(ex - px, ey - py).
+    const mpfr_exp_t bits = 2 * (std::max(ex, ey) - std::min(ex - px, ey - py)) + 1;
+    if (bits > 4096) return mpfr_hypot(norm_, dx_, dy_, MPFR_RNDN);
+    mpfr_set_prec(square_x_, static_cast<mpfr_prec_t>(2 * px));
+    mpfr_set_prec(square_y_, static_cast<mpfr_prec_t>(2 * py));
+    mpfr_set_prec(sum_, static_cast<mpfr_prec_t>(bits));
+    exact(mpfr_sqr(square_x_, dx_, MPFR_RNDN));
+    exact(mpfr_sqr(square_y_, dy_, MPFR_RNDN));
+    exact(mpfr_add(sum_, square_x_, square_y_, MPFR_RNDN));
+    return mpfr_sqrt(norm_, sum_, MPFR_RNDN);
+  }
   static bool beyond_double(mpfr_srcptr v) {
     return mpfr_regular_p(v) != 0 && mpfr_get_exp(v) > std::numeric_limits<double>::max_exponent;
   }
@@ -193,7 +219,7 @@ class Oracle {
     exact(mpfr_sub(r, a_, b_, MPFR_RNDN));
   }
 
-  mpfr_t a_{}, b_{}, dx_{}, dy_{}, norm_{};
+  mpfr_t a_{}, b_{}, dx_{}, dy_{}, norm_{}, square_x_{}, square_y_{}, sum_{};
 };
 
 // The tests' random bits: SplitMix64, whose step is a few operations even in
