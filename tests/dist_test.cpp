@@ -6,8 +6,8 @@
 // picks another seed and DIST_CASES another number of pairs per test; every
 // failure names the seed, so a failing run can be repeated.
 
-#include <climits>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
