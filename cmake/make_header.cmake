@@ -8,7 +8,7 @@ file(READ "${INPUT}" text)
 # What lines 3, 17 and 54 must start with.
 set(expected_3 "#include <")
 set(expected_17 "using namespace std;")
-set(expected_54 "template <typename Num> double dist(")
+set(expected_54 "template <typename Num> inline double dist(")
 set(header "")
 foreach(line RANGE 1 54)
   string(FIND "${text}" "\n" end)
