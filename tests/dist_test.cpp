@@ -1,32 +1,27 @@
 // dist against an independent oracle, and the properties that tie dist to the
 // other operations of Point. The oracle is MPFR: it takes the coordinate
-// differences exactly and rounds their Euclidean norm to double once.
+// differences exactly and rounds their Euclidean norm to double once; it and
+// the random draws live in dist_oracle.cpp.
 //
 // The pairs are random, drawn from a fixed seed. DIST_SEED in the environment
 // picks another seed and DIST_CASES another number of pairs per test; every
 // failure names the seed, so a failing run can be repeated.
 
-#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <limits>
-#include <random>
-#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-// stdint.h before mpfr.h declares MPFR's intmax_t functions.
-#include <mpfr.h>
-
 #include <gtest/gtest.h>
 
 #include "tests/coordinate_types.h"
+#include "tests/dist_oracle.h"
 
 #include "tests/program.h"
 
@@ -82,237 +77,10 @@ std::string text_of(const Point<Num>& p) {
   return "[" + text_of(p.x, std::is_integral<Num>()) + "," + text_of(p.y, std::is_integral<Num>()) + "]";
 }
 
-// Units in the last place between two non-negative doubles, +inf counting as
-// the double after the largest finite one.
-std::uint64_t ulps_between(double a, double b) {
-  std::uint64_t ia = 0;
-  std::uint64_t ib = 0;
-  std::memcpy(&ia, &a, sizeof a);
-  std::memcpy(&ib, &b, sizeof b);
-  return ia > ib ? ia - ib : ib - ia;
-}
-
-// The correctly rounded distance between two points of type Num.
-template <typename Num>
-class Oracle {
- public:
-  Oracle() {
-    mpfr_init2(a_, std::numeric_limits<Num>::digits);
-    mpfr_init2(b_, std::numeric_limits<Num>::digits);
-    mpfr_init2(dx_, std::numeric_limits<Num>::digits + 1);
-    mpfr_init2(dy_, std::numeric_limits<Num>::digits + 1);
-    mpfr_init2(norm_, std::numeric_limits<double>::digits);
-    mpfr_init2(square_x_, 2 * (std::numeric_limits<Num>::digits + 1));
-    mpfr_init2(square_y_, 2 * (std::numeric_limits<Num>::digits + 1));
-    mpfr_init2(sum_, 2 * (std::numeric_limits<Num>::digits + 1) + 1);
-  }
-  Oracle(const Oracle&) = delete;
-  Oracle& operator=(const Oracle&) = delete;
-  ~Oracle() {
-    mpfr_clear(a_);
-    mpfr_clear(b_);
-    mpfr_clear(dx_);
-    mpfr_clear(dy_);
-    mpfr_clear(norm_);
-    mpfr_clear(square_x_);
-    mpfr_clear(square_y_);
-    mpfr_clear(sum_);
-  }
-
-  double dist(const Point<Num>& p, const Point<Num>& q) {
-    difference(dx_, p.x, q.x);
-    difference(dy_, p.y, q.y);
-    // A difference of 2^1024 or more makes the distance too large for double.
-    if (beyond_double(dx_) || beyond_double(dy_)) return std::numeric_limits<double>::infinity();
-    // Round once to double's precision, then into its exponent range, so that
-    // a result among the subnormals is rounded to its own precision and not
-    // twice: the ternary of the first rounding settles the second. Within
-    // double's normal range the first rounding is a double already.
-    int ternary = norm();
-    if (mpfr_regular_p(norm_) != 0 && mpfr_get_exp(norm_) >= std::numeric_limits<double>::min_exponent &&
-        mpfr_get_exp(norm_) <= std::numeric_limits<double>::max_exponent) {
-      return mpfr_get_d(norm_, MPFR_RNDN);
-    }
-    const mpfr_exp_t emin = mpfr_get_emin();
-    const mpfr_exp_t emax = mpfr_get_emax();
-    mpfr_set_emin(std::numeric_limits<double>::min_exponent - std::numeric_limits<double>::digits + 1);
-    mpfr_set_emax(std::numeric_limits<double>::max_exponent);
-    ternary = mpfr_check_range(norm_, ternary, MPFR_RNDN);
-    ternary = mpfr_subnormalize(norm_, ternary, MPFR_RNDN);
-    static_cast<void>(ternary);
-    const double result = mpfr_get_d(norm_, MPFR_RNDN);
-    mpfr_set_emin(emin);
-    mpfr_set_emax(emax);
-    return result;
-  }
-
- private:
-  // sqrt(dx^2 + dy^2) rounded once into norm_, with its ternary: the squares
-  // and their sum exact, where the sum takes at most 4096 bits, which MPFR
-  // works out in less time than its hypot; elsewhere, and where a difference
-  // is 0, MPFR's hypot.
-  int norm() {
-    if (mpfr_regular_p(dx_) == 0 || mpfr_regular_p(dy_) == 0) return mpfr_hypot(norm_, dx_, dy_, MPFR_RNDN);
-    const mpfr_exp_t ex = mpfr_get_exp(dx_), ey = mpfr_get_exp(dy_);
-    const auto px = static_cast<mpfr_exp_t>(mpfr_get_prec(dx_)), py = static_cast<mpfr_exp_t>(mpfr_get_prec(dy_));
-    // The squares' bits lie between 2 max(ex, ey) and 2 min(ex - px, ey - py).
-    const mpfr_exp_t bits = 2 * (std::max(ex, ey) - std::min(ex - px, ey - py)) + 1;
-    if (bits > 4096) return mpfr_hypot(norm_, dx_, dy_, MPFR_RNDN);
-    mpfr_set_prec(square_x_, static_cast<mpfr_prec_t>(2 * px));
-    mpfr_set_prec(square_y_, static_cast<mpfr_prec_t>(2 * py));
-    mpfr_set_prec(sum_, static_cast<mpfr_prec_t>(bits));
-    exact(mpfr_sqr(square_x_, dx_, MPFR_RNDN));
-    exact(mpfr_sqr(square_y_, dy_, MPFR_RNDN));
-    exact(mpfr_add(sum_, square_x_, square_y_, MPFR_RNDN));
-    return mpfr_sqrt(norm_, sum_, MPFR_RNDN);
-  }
-  static bool beyond_double(mpfr_srcptr v) {
-    return mpfr_regular_p(v) != 0 && mpfr_get_exp(v) > std::numeric_limits<double>::max_exponent;
-  }
-  // Every Num exactly, in a value of Num's own precision: up to 64 bits in
-  // one call, wider ones 32 bits at a time.
-  template <typename T>
-  static void set(mpfr_ptr r, T v, std::true_type /*integral*/) {
-    set(r, v, std::integral_constant<bool, (sizeof(T) <= sizeof(std::intmax_t))>(), std::is_signed<T>());
-  }
-  template <typename T>
-  static void set(mpfr_ptr r, T v, std::true_type /*narrow*/, std::true_type /*signed*/) {
-    exact(mpfr_set_sj(r, static_cast<std::intmax_t>(v), MPFR_RNDN));
-  }
-  template <typename T>
-  static void set(mpfr_ptr r, T v, std::true_type /*narrow*/, std::false_type /*signed*/) {
-    exact(mpfr_set_uj(r, static_cast<std::uintmax_t>(v), MPFR_RNDN));
-  }
-  template <typename T, typename Signed>
-  static void set(mpfr_ptr r, T v, std::false_type /*narrow*/, Signed /*signed*/) {
-    using U = typename std::make_unsigned<T>::type;
-    // The magnitude, taken in U so that the lowest value has one too.
-    const U m = v < 0 ? static_cast<U>(0U - static_cast<U>(v)) : static_cast<U>(v);
-    mpfr_set_ui(r, 0, MPFR_RNDN);
-    // From the top 32 bits down: every step is exact in the target's precision.
-    const unsigned chunks = (std::numeric_limits<U>::digits + 31U) / 32U;
-    for (unsigned i = chunks; i-- > 0;) {
-      const auto chunk = static_cast<unsigned long>((m >> (32U * i)) & 0xffffffffU);
-      exact(mpfr_mul_2ui(r, r, 32, MPFR_RNDN));
-      exact(mpfr_add_ui(r, r, chunk, MPFR_RNDN));
-    }
-    if (v < 0) exact(mpfr_neg(r, r, MPFR_RNDN));
-  }
-  static void set(mpfr_ptr r, float v, std::false_type /*integral*/) { exact(mpfr_set_flt(r, v, MPFR_RNDN)); }
-  static void set(mpfr_ptr r, double v, std::false_type /*integral*/) { exact(mpfr_set_d(r, v, MPFR_RNDN)); }
-  static void set(mpfr_ptr r, long double v, std::false_type /*integral*/) { exact(mpfr_set_ld(r, v, MPFR_RNDN)); }
-  static void exact(int ternary) {
-    if (ternary != 0) throw std::logic_error("the oracle rounded a value it must hold exactly");
-  }
-  // The exact difference: as many bits as lie between the leading bit of the
-  // larger operand and the last bit of the smaller one, and one for a carry.
-  void difference(mpfr_ptr r, Num u, Num v) {
-    set(a_, u, std::is_integral<Num>());
-    set(b_, v, std::is_integral<Num>());
-    mpfr_prec_t precision = std::numeric_limits<Num>::digits + 1;
-    if (mpfr_regular_p(a_) != 0 && mpfr_regular_p(b_) != 0) {
-      const mpfr_exp_t ea = mpfr_get_exp(a_);
-      const mpfr_exp_t eb = mpfr_get_exp(b_);
-      precision += static_cast<mpfr_prec_t>(ea > eb ? ea - eb : eb - ea);
-    }
-    mpfr_set_prec(r, precision);
-    exact(mpfr_sub(r, a_, b_, MPFR_RNDN));
-  }
-
-  mpfr_t a_{}, b_{}, dx_{}, dy_{}, norm_{}, square_x_{}, square_y_{}, sum_{};
-};
-
-// The tests' random bits: SplitMix64, whose step is a few operations even in
-// an unoptimised build, where std::mt19937_64 took a tenth of the tests' time.
-class Random {
- public:
-  using result_type = std::uint64_t;
-  explicit Random(std::uint64_t seed) : state_(seed) {}
-  static constexpr result_type min() { return 0; }
-  static constexpr result_type max() { return ~result_type{0}; }
-  result_type operator()() {
-    std::uint64_t z = state_ += 0x9e3779b97f4a7c15U;
-    z = (z ^ (z >> 30U)) * 0xbf58476d1ce4e5b9U;
-    z = (z ^ (z >> 27U)) * 0x94d049bb133111ebU;
-    return z ^ (z >> 31U);
-  }
-  // A draw from 0 to n - 1; for the counts here, below 2^16, the modulo's
-  // bias is under 2^-48.
-  std::uint64_t below(std::uint64_t n) { return (*this)() % n; }
-
- private:
-  std::uint64_t state_;
-};
-
-// How to draw coordinates of type Num, and how far dist may be from the
-// correctly rounded distance: one unit in the last place for integers, whose
-// differences are exact, two for floating types, whose differences round.
-template <typename Num, bool = std::is_integral<Num>::value>
-struct Draw;
-
-// Random bits for a value of type T, of 16 bytes at most.
-template <typename T>
-T random_bits(Random& g) {
-  static_assert(sizeof(T) <= 16, "two draws fill a value");
-  struct {
-    std::uint64_t low, high;
-  } const words{g(), g()};
-  T v;
-  std::memcpy(&v, &words, sizeof v);
-  return v;
-}
-
-template <typename Num>
-struct Draw<Num, true> {
-  static std::uint64_t tolerance() { return 1; }
-  using limits = std::numeric_limits<Num>;
-
-  static Num any(Random& g) { return random_bits<Num>(g); }
-  // Within half the range either side of zero, so that sums and differences
-  // of two such values stay in range.
-  static Num half(Random& g) { return static_cast<Num>(any(g) / 2); }
-  // A value at most 1000 from v (at most a quarter of the range for the
-  // small types), on whichever side stays in range.
-  static Num near(Num v, Random& g) {
-    const int most = static_cast<int>(std::min<unsigned long long>(1000, static_cast<unsigned long long>(limits::max()) / 4));
-    const auto step = static_cast<Num>(g.below(static_cast<std::uint64_t>(most) + 1));
-    const bool up = g.below(2) == 1;
-    if (up ? v <= limits::max() - step : v < limits::lowest() + step) return static_cast<Num>(v + step);
-    return static_cast<Num>(v - step);
-  }
-};
-
-template <typename Num>
-struct Draw<Num, false> {
-  static std::uint64_t tolerance() { return 2; }
-  using limits = std::numeric_limits<Num>;
-
-  // Any finite value: every sign, exponent and magnitude, subnormals among
-  // them. float and double come from random bit patterns, zeros included;
-  // long double, whose padding and explicit integer bit make most patterns
-  // invalid, from a random significand and exponent.
-  static Num any(Random& g) { return any(g, std::integral_constant<bool, (sizeof(Num) > 8)>()); }
-  static Num any(Random& g, std::false_type /*padded*/) {
-    for (;;) {
-      const Num v = random_bits<Num>(g);
-      if (std::isfinite(v)) return v;
-    }
-  }
-  static Num any(Random& g, std::true_type /*padded*/) {
-    const std::uint64_t significand = g();
-    const int lowest = limits::min_exponent - limits::digits;
-    const int exponent = lowest + static_cast<int>(g.below(static_cast<std::uint64_t>(limits::max_exponent - lowest) + 1));
-    const Num v = std::ldexp(static_cast<Num>(significand), exponent - limits::digits);
-    return (g() & 1U) != 0 ? -v : v;
-  }
-  static Num half(Random& g) { return any(g) / 2; }
-  // A value a few hundred units in the last place from v, or v itself.
-  static Num near(Num v, Random& g) {
-    const Num scale = std::uniform_real_distribution<Num>(-1000, 1000)(g) * limits::epsilon();
-    const Num w = v + v * scale;
-    return std::isfinite(w) ? w : v - v * scale;
-  }
-};
+using dist_oracle::Draw;
+using dist_oracle::Oracle;
+using dist_oracle::Random;
+using dist_oracle::ulps_between;
 
 // Random draws from the seed, and a count of failures of which only the first
 // ten are described, so that a broken operation does not flood the log.
@@ -346,7 +114,7 @@ class DistTest : public SeededOver<Num> {
   // last place.
   void check(const Point<Num>& p, const Point<Num>& q, std::uint64_t tolerance = Draw<Num>::tolerance()) {
     const double got = dist(p, q);
-    const double want = oracle_.dist(p, q);
+    const double want = oracle_.dist(p.x, p.y, q.x, q.y);
     ++checked_;
     // A NaN matches only a NaN.
     const std::uint64_t error = std::isnan(got) || std::isnan(want)
