@@ -7,11 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#ifdef __SIZEOF_INT128__
-// The 128-bit integers; they are integral types in GNU modes only.
-__extension__ using int128 = __int128;
-__extension__ using uint128 = unsigned __int128;
-#endif
+#include "tests/int128.h"
 
 // Each type by its index in the suite's list, as GoogleTest names them by
 // default; CTest's test discovery then names the test Suite.Test<type>.

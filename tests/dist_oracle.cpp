@@ -9,7 +9,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "tests/coordinate_types.h"
+#include "tests/int128.h"
 
 namespace dist_oracle {
 
