@@ -142,8 +142,9 @@ double Oracle<Num>::distance(Num px, Num py, Num qx, Num qy, std::true_type /*na
   const std::uint64_t gx = magnitude(px, qx);
   const std::uint64_t gy = magnitude(py, qy);
   // Each square is below 2^64; their sum is carry * 2^64 + low.
-  const std::uint64_t low = gx * gx + gy * gy;
-  const std::uint64_t carry = low < gx * gx ? 1 : 0;
+  const std::uint64_t square_x = gx * gx;
+  const std::uint64_t low = square_x + gy * gy;
+  const std::uint64_t carry = low < square_x ? 1 : 0;
   // Its top 64 bits in one call, then its last bit.
   exact(mpfr_set_uj_2exp(integer_sum_, static_cast<std::uintmax_t>(carry << 63U | low >> 1U), 1, MPFR_RNDN));
   if ((low & 1U) != 0) exact(mpfr_add_ui(integer_sum_, integer_sum_, 1, MPFR_RNDN));
