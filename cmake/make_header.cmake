@@ -1,12 +1,12 @@
 # Writes OUTPUT, the header trace_demo.h, from INPUT, the program's source:
-# its lines 3 to 16 and 18 to 54, which hold the includes, DEBUG_VALUE, dist's
+# its lines 2 to 16 and 18 to 54, which hold the includes, DEBUG_VALUE, dist's
 # helpers, Point, its inserter and dist, without line 17, the using-directive.
 # Fails when those lines are not where they belong.
 #
 #   cmake -DINPUT=test -DOUTPUT=trace_demo.h -P make_header.cmake
 file(READ "${INPUT}" text)
-# What lines 3, 17 and 54 must start with.
-set(expected_3 "#include <")
+# What lines 2, 17 and 54 must start with.
+set(expected_2 "#include <")
 set(expected_17 "using namespace std;")
 set(expected_54 "template <typename Num> inline double dist(")
 set(header "")
@@ -25,12 +25,12 @@ foreach(line RANGE 1 54)
       message(FATAL_ERROR "${INPUT}:${line} does not start with \"${expected_${line}}\": ${content}")
     endif()
   endif()
-  if(line GREATER_EQUAL 3 AND NOT line EQUAL 17)
+  if(line GREATER_EQUAL 2 AND NOT line EQUAL 17)
     string(APPEND header "${content}\n")
   endif()
 endforeach()
 set(content "// trace_demo.h: DEBUG_VALUE, Point<Num>, its inserter and dist, cut from
-// lines 3 to 16 and 18 to 54 of the program's source.
+// lines 2 to 16 and 18 to 54 of the program's source.
 #ifndef TRACE_DEMO_H
 #define TRACE_DEMO_H
 ${header}#endif  // TRACE_DEMO_H
