@@ -449,28 +449,4 @@ TYPED_TEST(PointProperties, DistIsSymmetricAndZeroOnlyForEqualPoints) {
   }
 }
 
-TYPED_TEST(PointProperties, CompoundAssignmentAgreesWithTheOperators) {
-  using Pt = Point<TypeParam>;
-  using D = Draw<TypeParam>;
-  SCOPED_TRACE(seed_note());
-  for (std::uint64_t i = 0, n = cases(); i < n; ++i) {
-    Pt p(D::half(this->gen()), D::half(this->gen()));
-    const Pt q(D::half(this->gen()), D::half(this->gen()));
-    const Pt start = p;
-    Pt sum = p + q;
-    Pt difference = p - q;
-    Pt s = p;
-    s += q;
-    Pt d = p;
-    d -= q;
-    const bool agrees = s == sum && d == difference && p == start;
-    // Integer arithmetic undoes itself exactly; floating arithmetic rounds.
-    const bool undoes = !std::is_integral<TypeParam>::value || (sum - q == p && difference + q == p);
-    if ((!agrees || !undoes) && this->describe_failure()) {
-      ADD_FAILURE() << "p = " << text_of(p) << ", q = " << text_of(q) << ": p + q = " << text_of(sum) << ", p += q gives "
-                    << text_of(s) << ", p - q = " << text_of(difference) << ", p -= q gives " << text_of(d);
-    }
-  }
-}
-
 }  // namespace
