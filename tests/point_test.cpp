@@ -303,7 +303,10 @@ TYPED_TEST(FloatingPoint, WithANaNIsUnequalToItself) {
   const Point<TypeParam> points[] = {Point<TypeParam>(std::numeric_limits<TypeParam>::quiet_NaN(), 1),
                                      Point<TypeParam>(1, std::numeric_limits<TypeParam>::quiet_NaN())};
   for (const Point<TypeParam>& p : points) {
+    // A NaN makes these false and true, which cppcheck takes for always true and false.
+    // cppcheck-suppress duplicateExpression
     EXPECT_FALSE(p == p) << p;
+    // cppcheck-suppress duplicateExpression
     EXPECT_TRUE(p != p) << p;
   }
 }
