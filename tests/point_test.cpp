@@ -3,6 +3,7 @@
 // coordinate types that dist takes. dist's values are dist_test.cpp's.
 
 #include <climits>
+#include <cfloat>
 #include <cmath>
 #include <complex>
 #include <cstddef>
@@ -271,6 +272,13 @@ void expect_equal_as_coordinates(const Coordinates<Num> (&rows)[N]) {
   }
 }
 
+// Num's own value, or double's where that is larger: valgrind computes long
+// double at double's precision and range, and the tests also run under it.
+template <typename Num>
+Num at_least_double(Num own, double of_double) {
+  return static_cast<long double>(own) > of_double ? own : static_cast<Num>(of_double);
+}
+
 template <typename Num>
 class FloatingPoint : public testing::Test {};
 TYPED_TEST_SUITE(FloatingPoint, FloatingTypes, TypeIndex);
@@ -284,13 +292,14 @@ TYPED_TEST(FloatingPoint, ComparesExactlyAndAsItsCoordinatesDo) {
       {"equal", static_cast<Num>(0.3), static_cast<Num>(0.3), true},
       {"minus zero against zero", static_cast<Num>(-0.0), 0, true},
       {"1e-12 against 0", static_cast<Num>(1e-12), 0, false},
-      {"smallest normal against 0", limits::min(), 0, false},
-      {"smallest subnormal against 0", limits::denorm_min(), 0, false},
-      {"1 against the next value", 1, std::nextafter(static_cast<Num>(1), static_cast<Num>(2)), false},
+      {"smallest normal against 0", at_least_double(limits::min(), DBL_MIN), 0, false},
+      {"smallest subnormal against 0", at_least_double(limits::denorm_min(), DBL_TRUE_MIN), 0, false},
+      {"1 against the next value", 1, at_least_double(std::nextafter(static_cast<Num>(1), static_cast<Num>(2)), 1 + DBL_EPSILON),
+       false},
       {"+inf against itself", inf, inf, true},
       {"-inf against itself", -inf, -inf, true},
       {"+inf against -inf", inf, -inf, false},
-      {"+inf against the largest value", inf, limits::max(), false},
+      {"+inf against the largest value", inf, static_cast<Num>(std::fmin(limits::max(), DBL_MAX)), false},
       {"NaN against NaN", nan, nan, false},
       {"NaN against 0", nan, 0, false},
       {"NaN against inf", nan, inf, false},
