@@ -1,7 +1,5 @@
-# Every compile check, one a line. Both the test registration
-# (tests/compile_fail/CMakeLists.txt) and the tree that builds the checks
-# (project/CMakeLists.txt) include this table, each with its own meaning of
-# the two calls:
+# Every compile check, one a line, which project/CMakeLists.txt builds and
+# tests:
 #
 #   trace_demo_control(NAME SOURCE source [DEFINE definition] [EXTENSIONS ON|OFF]
 #     [PATTERN pattern] [ONE_ERROR])
@@ -13,6 +11,9 @@
 #       the control's, and must fail with an error that the control's PATTERN
 #       ("error:" by default) matches, and under ONE_ERROR with no other. It
 #       runs after its control, and not when the control fails.
+#   trace_demo_canary(NAME CONTROL DEFINITION FAILURE)
+#       a misuse that breaks one rule of the harness, whose verdict must be
+#       that failure (a way of project/judge.cmake), and no other.
 
 # g++ and clang++ 16 say "static assertion failed", clang++ 14 "static_assert
 # failed"; clang++ then shows the source line, message and all, and so does any
@@ -52,8 +53,6 @@ if(TRACE_DEMO_WARNINGS_AS_ERRORS)
   trace_demo_misuse(warning.as_error warning.control UNUSED_VARIABLE)
 endif()
 
-# Canaries: misuses that break one rule of the harness each, which must then
-# judge them failing (tests/compile_fail/CMakeLists.txt turns that verdict
-# into a pass): another error than the pattern's, and a second error beside it.
-trace_demo_misuse(canary.another_error dist.control ANOTHER_ERROR)
-trace_demo_misuse(canary.second_error dist.control SECOND_ERROR)
+# Canaries: another error than the pattern's, and a second error beside it.
+trace_demo_canary(canary.another_error dist.control ANOTHER_ERROR other_error)
+trace_demo_canary(canary.second_error dist.control SECOND_ERROR second_error)

@@ -1,17 +1,24 @@
-# A check's verdict. By default, a misuse's: builds its target, which must
-# fail to compile with an error that PATTERN matches and, under ONE_ERROR,
-# with no other, and writes to VERDICT either "passed" or why it did not,
-# with the compiler's output; SETTINGS sets TREE, TARGET, PATTERN, ONE_ERROR
-# and VERDICT. The tree's build runs it only when something that the misuse
-# compiles has changed. With -DCONTROL=ON it writes "passed" to VERDICT, as
-# the tree does once a control has compiled; with -DREPORT=ON it reads VERDICT,
-# as the check's test does, and fails unless the check passed in a build newer
-# than each of the files that it compiles: the program's source, test, and
-# tests/program.h under SOURCE_DIR, and the check's own source, CHECK_SOURCE.
+# A check's verdict, which the file VERDICT holds: "passed", or the name of
+# the way the check failed on its first line and then why, with the
+# compiler's output. The ways, and what each says:
+#
+#   compiled        TARGET compiled, and must not
+#   other_error     TARGET failed to compile otherwise than with: PATTERN
+#   second_error    TARGET failed to compile with more than one error
+#
+# By default, a misuse's: builds its target, which must fail to compile with
+# an error that PATTERN matches and, under ONE_ERROR, with no other; SETTINGS
+# sets TREE, TARGET, PATTERN, ONE_ERROR and VERDICT. The tree's build runs it
+# only when something that the misuse compiles has changed. With -DCONTROL=ON
+# it writes "passed" to VERDICT, as the tree does once a control has compiled.
+# With -DREPORT=ON it reads VERDICT, as the check's test does, and fails
+# unless the verdict is EXPECT ("passed", or a canary's way of failing) and
+# newer than each of the files that the check compiles: the program's source,
+# test, and tests/program.h under SOURCE_DIR, and its own source, CHECK_SOURCE.
 #
 #   cmake -DSETTINGS=NAME.settings.cmake -P judge.cmake
 #   cmake -DVERDICT=NAME.verdict -DCONTROL=ON -P judge.cmake
-#   cmake -DVERDICT=NAME.verdict -DSOURCE_DIR=DIR -DCHECK_SOURCE=FILE -DREPORT=ON -P judge.cmake
+#   cmake -DVERDICT=NAME.verdict -DSOURCE_DIR=DIR -DCHECK_SOURCE=FILE -DEXPECT=passed -DREPORT=ON -P judge.cmake
 cmake_minimum_required(VERSION 3.21)
 if(REPORT)
   if(NOT EXISTS ${VERDICT})
@@ -22,10 +29,12 @@ if(REPORT)
       message(FATAL_ERROR "the verdict in ${VERDICT} is older than ${source}: build the project again")
     endif()
   endforeach()
+  file(STRINGS ${VERDICT} way LIMIT_COUNT 1)
   file(READ ${VERDICT} verdict)
-  if(NOT verdict STREQUAL "passed")
-    message(FATAL_ERROR "${verdict}")
+  if(NOT way STREQUAL EXPECT)
+    message(FATAL_ERROR "the verdict is not ${EXPECT}:\n${verdict}")
   endif()
+  message(STATUS "${verdict}")
   return()
 endif()
 if(CONTROL)
@@ -38,11 +47,11 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MAKELE
   ${CMAKE_COMMAND} --build ${TREE} --target ${TARGET}
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(status EQUAL 0)
-  set(verdict "${TARGET} compiled, and must not")
+  set(verdict "compiled\n${TARGET} compiled, and must not")
 elseif(NOT output MATCHES "${PATTERN}")
-  set(verdict "${TARGET} failed to compile otherwise than with: ${PATTERN}")
+  set(verdict "other_error\n${TARGET} failed to compile otherwise than with: ${PATTERN}")
 elseif(ONE_ERROR AND output MATCHES "error:.*error:")
-  set(verdict "${TARGET} failed to compile with more than one error")
+  set(verdict "second_error\n${TARGET} failed to compile with more than one error")
 else()
   set(verdict passed)
 endif()
