@@ -298,9 +298,10 @@ TYPED_TEST(NonFiniteDistTest, FollowsTheGapsOfItsCoordinates) {
 
 // A gap is the one rounding of the exact difference. The rows hold exact
 // values: gaps among double's subnormals, where halving the operands first
-// loses their last bit, and long double gaps next to a point halfway between
-// two doubles, where rounding to long double first and then to double rounds
-// twice.
+// loses their last bit; float and double gaps just off a point halfway
+// between two doubles, which a difference taken in long double first would
+// round onto it; and long double gaps next to such a point, where rounding to
+// long double first and then to double rounds twice.
 template <typename Num>
 struct GapRow {
   const char* name;
@@ -308,6 +309,9 @@ struct GapRow {
   double gap;
 };
 
+// Each row is taken in x and in y, both ways round, and for volatile and
+// const volatile coordinates too, which must take the same path (before
+// C++20, which deprecates the volatile parameter of Point's constructor).
 template <typename Num>
 void expect_gaps(const std::vector<GapRow<Num>>& rows) {
   const Num other = 7;
@@ -316,10 +320,16 @@ void expect_gaps(const std::vector<GapRow<Num>>& rows) {
     EXPECT_EQ(dist(Point<Num>(r.v, other), Point<Num>(r.u, other)), r.gap) << r.name << ", in x, reversed";
     EXPECT_EQ(dist(Point<Num>(other, r.u), Point<Num>(other, r.v)), r.gap) << r.name << ", in y";
     EXPECT_EQ(dist(Point<Num>(-other, r.v), Point<Num>(-other, r.u)), r.gap) << r.name << ", in y, reversed";
+#if __cplusplus < 202002L
+    using V = Point<volatile Num>;
+    using CV = Point<const volatile Num>;
+    EXPECT_EQ(dist(V(r.u, other), V(r.v, other)), r.gap) << r.name << ", volatile";
+    EXPECT_EQ(dist(CV(other, r.v), CV(other, r.u)), r.gap) << r.name << ", const volatile";
+#endif
   }
 }
 
-TEST(DistGap, SubnormalGapsAreExact) {
+TEST(DistGap, FloatAndDoubleGapsAreExactOrRoundedOnce) {
   const double sub = std::numeric_limits<double>::denorm_min();
   const double least = std::numeric_limits<double>::min();
   expect_gaps<double>({
@@ -331,6 +341,9 @@ TEST(DistGap, SubnormalGapsAreExact) {
       {"the least normal and its neighbour", least, least - sub, sub},
       {"the least normal and the least subnormal", least, sub, least - sub},
       {"either side of zero, normal", least, -least, 2 * least},
+      // 1 + 2^-52 + 2^-53 - 2^-106 lies just below a midpoint, whose tie goes up.
+      {"just below a midpoint", 1.0 + std::ldexp(1.0, -52), -std::nextafter(std::ldexp(1.0, -53), 0.0),
+       1.0 + std::ldexp(1.0, -52)},
   });
   const float fsub = std::numeric_limits<float>::denorm_min();
   const float fleast = std::numeric_limits<float>::min();
@@ -339,6 +352,9 @@ TEST(DistGap, SubnormalGapsAreExact) {
       {"float: either side of zero", fsub, -fsub, 2.0 * static_cast<double>(fsub)},
       {"float: the least normal and the least subnormal", fleast, fsub,
        static_cast<double>(fleast) - static_cast<double>(fsub)},
+      // 1 + 2^-23 + 2^-53 + 2^-76 lies just above a midpoint, whose tie goes down.
+      {"float: just above a midpoint", 1.0F + std::ldexp(1.0F, -23), -(std::ldexp(1.0F, -53) + std::ldexp(1.0F, -76)),
+       1.0 + std::ldexp(1.0, -23) + std::ldexp(1.0, -52)},
   });
 }
 
@@ -416,6 +432,20 @@ TEST(DistGap, LongDoubleGapsAtAndBesideMidpointsOfDoubles) {
       {"2^1024, error down", std::ldexp(1.0L, 1024), e, inf},
       {"2^1025, error down", std::ldexp(1.0L, 1025), e, inf},
       {"DBL_MAX, error down", static_cast<long double>(D::max()), e, D::max()},
+      // Ties where half the spacing at d is no normal double (d below 2^-969),
+      // and near the top of double's range.
+      {"at a midpoint near 2^-975, error down", std::ldexp(mid, -975), std::ldexp(e, -975), std::ldexp(one_odd, -975)},
+      {"at a midpoint near 2^-1000, error up", std::ldexp(mid, -1000), -std::ldexp(e, -1000),
+       std::ldexp(one_even, -1000)},
+      {"at a midpoint near 2^-1000, error down", std::ldexp(mid, -1000), std::ldexp(e, -1000),
+       std::ldexp(one_odd, -1000)},
+      {"at a midpoint at the least normal, error down", std::ldexp(mid, -1022), std::ldexp(e, -1022),
+       std::ldexp(one_odd, -1022)},
+      {"at the midpoint below 2^-1000, error down", std::ldexp(mid_two, -1001), std::ldexp(e, -1001),
+       std::ldexp(two_odd, -1001)},
+      {"at the midpoint below 2^-969, error down", std::ldexp(mid_two, -970), std::ldexp(e, -970),
+       std::ldexp(two_odd, -970)},
+      {"at a midpoint near 2^1000, error down", std::ldexp(mid, 1000), std::ldexp(e, 1000), std::ldexp(one_odd, 1000)},
       {"2^60 + 1 and 2^60: a gap exact in long double alone", std::ldexp(1.0L, 60) + 1, std::ldexp(1.0L, 60), 1.0},
       {"beyond double", LD::max(), -LD::max(), inf},
       {"long double's least subnormal and zero", least, 0.0L, 0.0},
