@@ -1,0 +1,3 @@
+// What trace_demo.h includes, and nothing else.
+#include <iostream>
+#include <type_traits>
