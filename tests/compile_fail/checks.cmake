@@ -53,6 +53,9 @@ if(TRACE_DEMO_WARNINGS_AS_ERRORS)
   trace_demo_misuse(warning.as_error warning.control UNUSED_VARIABLE)
 endif()
 
-# Canaries: another error than the pattern's, and a second error beside it.
+# Canaries: another error than the pattern's, dist's message cut short, and a
+# second error before the refusal and after it.
 trace_demo_canary(canary.another_error dist.control ANOTHER_ERROR other_error)
+trace_demo_canary(canary.reworded dist.control REWORDED other_error)
 trace_demo_canary(canary.second_error dist.control SECOND_ERROR second_error)
+trace_demo_canary(canary.second_error_after dist.control SECOND_ERROR_AFTER second_error)

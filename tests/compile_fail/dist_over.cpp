@@ -14,14 +14,20 @@ enum Plain { plain_zero, plain_one };
 enum class Scoped { zero, one };
 
 // Cases that the checks must reject. With ANOTHER_ERROR, dist takes int, but
-// another error stops the build; with SECOND_ERROR, dist refuses bool and a
-// second error stands beside its refusal.
+// another error stops the build; with REWORDED, that error is dist's message
+// cut short. With SECOND_ERROR, dist refuses bool and a second error stands
+// before its refusal; with SECOND_ERROR_AFTER, after it.
 #if defined(ANOTHER_ERROR)
 #define NUM int
 static_assert(sizeof(NUM) == 0, "another error");
+#elif defined(REWORDED)
+#define NUM int
+static_assert(sizeof(NUM) == 0, "dist takes coordinates of integer types other than bool, and of float, double");
 #elif defined(SECOND_ERROR)
 #define NUM bool
 static_assert(sizeof(NUM) == 0, "a second error");
+#elif defined(SECOND_ERROR_AFTER)
+#define NUM bool
 #endif
 
 __extension__ using Num = NUM;
@@ -31,3 +37,13 @@ using Value = std::remove_cv<Num>::type;
 double distance() {
   return dist(Point<Num>(static_cast<Value>(0), static_cast<Value>(1)), Point<Num>(static_cast<Value>(1), static_cast<Value>(0)));
 }
+
+#if defined(SECOND_ERROR_AFTER)
+// Instantiated after dist<bool>, so its error follows the refusal.
+template <typename T>
+T later() {
+  static_assert(sizeof(T) == 0, "a second error, after the refusal");
+  return T();
+}
+int after() { return later<int>(); }
+#endif
