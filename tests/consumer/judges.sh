@@ -1,0 +1,46 @@
+# The consumer check's judgements, sourced by tests/consumer/check and by its
+# harness check, tests/harness/consumer_judges, which tries each on cases of
+# its own. Each calls fail, which the sourcing script defines, when its case
+# does not hold.
+
+# The version that the project declares, from the project() call of
+# CMakeLists.txt under $1.
+declared_version() {
+  sed -n 's/^project(trace_demo VERSION \([0-9][0-9.]*\) .*/\1/p' "$1/CMakeLists.txt"
+}
+
+# A configure's output, $1, of the way $2: it must name the version taken,
+# and that must be $version, the one that the project declares.
+expect_version() {
+  local configured=$1 way=$2 found
+  printf '%s\n' "$configured"
+  found=$(sed -n 's/^-- trace_demo_VERSION=//p' <<<"$configured")
+  [ -n "$version" ] || fail "the project declares no version"
+  [ "$found" = "$version" ] || fail "$way took version '$found', not $version"
+}
+
+# An install under the prefix $1 holds exactly the program, the header, the
+# CMake package and the pkg-config file.
+expect_installed() {
+  local installed expected
+  installed=$(cd "$1" && find . -mindepth 1 -not -type d -printf '%P\n' | LC_ALL=C sort)
+  expected='bin/trace_demo
+include/trace_demo.h
+share/cmake/trace_demo/trace_demo-config-version.cmake
+share/cmake/trace_demo/trace_demo-config.cmake
+share/cmake/trace_demo/trace_demo-targets.cmake
+share/pkgconfig/trace_demo.pc'
+  [ "$installed" = "$expected" ] || fail "the install holds"$'\n'"$installed"$'\n'"not"$'\n'"$expected"
+}
+
+# An install under the prefix $1 holds nothing at all.
+expect_nothing_installed() {
+  local installed
+  installed=$(find "$1" -mindepth 1)
+  [ -z "$installed" ] || fail "the subproject installed: $installed"
+}
+
+# The parent's program, $1, which runs the subproject's, must exit 0.
+expect_parent_passes() {
+  "$1" || fail "the parent's program failed in $(dirname "$1")"
+}
