@@ -41,6 +41,10 @@ template <>
 struct Draw<long long> {
   static long long one(std::mt19937_64& g) { return static_cast<long long>(static_cast<std::int64_t>(g())); }
 };
+template <>
+struct Draw<unsigned long long> {
+  static unsigned long long one(std::mt19937_64& g) { return static_cast<unsigned long long>(g()); }
+};
 // Finite values of every sign and a wide range of exponents.
 template <>
 struct Draw<float> {
@@ -54,6 +58,18 @@ struct Draw<double> {
     return std::ldexp(std::uniform_real_distribution<double>(-1, 1)(g), std::uniform_int_distribution<int>(-60, 60)(g));
   }
 };
+// Doubles as narrow as a user's coordinates often are: within +-1e6, and in
+// one binade, [1, 2).
+struct Within1e6 {
+  static double one(std::mt19937_64& g) { return std::uniform_real_distribution<double>(-1e6, 1e6)(g); }
+};
+struct OneBinade {
+  static double one(std::mt19937_64& g) { return std::uniform_real_distribution<double>(1, 2)(g); }
+};
+template <>
+struct Draw<Within1e6> : Within1e6 {};
+template <>
+struct Draw<OneBinade> : OneBinade {};
 // Every bit of the 64-bit significand random.
 template <>
 struct Draw<long double> {
@@ -106,6 +122,14 @@ std::vector<Point<long double>> midpoints(std::size_t n, std::mt19937_64& g) {
   return v;
 }
 
+// Long double points that all share x, so that every pair's gap in x is 0.
+std::vector<Point<long double>> shared_x(std::size_t n, std::mt19937_64& g) {
+  std::vector<Point<long double>> v;
+  v.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) v.emplace_back(0.5L, Draw<long double>::one(g));
+  return v;
+}
+
 // The sum keeps every call's result alive.
 double sink = 0;
 
@@ -141,7 +165,11 @@ Sets<long long> longs;
 Sets<float> floats;
 Sets<double> doubles;
 Sets<long double> long_doubles;
+Sets<unsigned long long> unsigned_longs;
 Sets<long double> doubles_as_long;
+Sets<long double> doubles_within_1e6;
+Sets<long double> doubles_in_one_binade;
+Sets<long double> shared;
 std::vector<Point<long double>> halfway;
 
 #define TRACE_DEMO_BENCH_CASE(label, Num, set, regime)                                                       \
@@ -153,6 +181,8 @@ const Case cases[] = {
     TRACE_DEMO_BENCH_CASE("int", int, ints, fresh),
     TRACE_DEMO_BENCH_CASE("long long", long long, longs, repeated),
     TRACE_DEMO_BENCH_CASE("long long", long long, longs, fresh),
+    TRACE_DEMO_BENCH_CASE("unsigned long long", unsigned long long, unsigned_longs, repeated),
+    TRACE_DEMO_BENCH_CASE("unsigned long long", unsigned long long, unsigned_longs, fresh),
     TRACE_DEMO_BENCH_CASE("float", float, floats, repeated),
     TRACE_DEMO_BENCH_CASE("float", float, floats, fresh),
     TRACE_DEMO_BENCH_CASE("double", double, doubles, repeated),
@@ -161,6 +191,12 @@ const Case cases[] = {
     TRACE_DEMO_BENCH_CASE("long double, random bits", long double, long_doubles, fresh),
     TRACE_DEMO_BENCH_CASE("long double, double values", long double, doubles_as_long, repeated),
     TRACE_DEMO_BENCH_CASE("long double, double values", long double, doubles_as_long, fresh),
+    TRACE_DEMO_BENCH_CASE("long double, doubles within 1e6", long double, doubles_within_1e6, repeated),
+    TRACE_DEMO_BENCH_CASE("long double, doubles within 1e6", long double, doubles_within_1e6, fresh),
+    TRACE_DEMO_BENCH_CASE("long double, doubles in [1, 2)", long double, doubles_in_one_binade, repeated),
+    TRACE_DEMO_BENCH_CASE("long double, doubles in [1, 2)", long double, doubles_in_one_binade, fresh),
+    TRACE_DEMO_BENCH_CASE("long double, x shared", long double, shared, repeated),
+    TRACE_DEMO_BENCH_CASE("long double, x shared", long double, shared, fresh),
     {"long double, every gap halfway, fresh", [] { return run<long double, dist<long double>>(halfway); },
      [] { return run<long double, naive<long double>>(halfway); }},
 };
@@ -210,6 +246,11 @@ int main(int argc, char** argv) {
   long_doubles = sets<long double>(repeated, fresh, g);
   doubles_as_long = sets<long double, double>(repeated, fresh, g);
   halfway = midpoints(fresh, g);
+  unsigned_longs = sets<unsigned long long>(repeated, fresh, g);
+  doubles_within_1e6 = sets<long double, Within1e6>(repeated, fresh, g);
+  doubles_in_one_binade = sets<long double, OneBinade>(repeated, fresh, g);
+  shared.repeated = shared_x(repeated, g);
+  shared.fresh = shared_x(fresh, g);
 
   // 2 * case_count timings a round: exact and naive of each case, in turn.
   std::vector<std::vector<double>> times(2 * case_count);
