@@ -8,8 +8,10 @@
 //
 // Rounds of every case run in turn, each round starting at another case, and
 // each case's median time per call is printed beside the naive one, with
-// their ratio. Last comes long double with every pair's gap halfway between
-// two doubles, where dist takes its slow path every time.
+// their ratio. The long double cases hold random bits, double values of a
+// wide range, of +-1e6 and of one binade, and points that share x; last comes
+// long double with every pair's gap halfway between two doubles, where dist
+// takes its slow path every time.
 //
 //   dist_cost [REPEATED_PAIRS [FRESH_PAIRS [ROUNDS]]]   (1024, 65536, 51)
 
