@@ -371,8 +371,9 @@ TEST(DistGap, LongDoubleGapsAtAndBesideMidpointsOfDoubles) {
   using LD = std::numeric_limits<long double>;
   using D = std::numeric_limits<double>;
   if (LD::digits < D::digits + 2) GTEST_SKIP() << "long double has no bits beyond double's here";
+  if (LD::max_exponent == D::max_exponent) GTEST_SKIP() << "long double is double-double here, in double's range";
   const long double ulp = std::ldexp(1.0L, 1 - LD::digits);  // of a long double in [1, 2)
-  const long double e = std::ldexp(1.0L, -100);              // far below the last place of s
+  const long double e = std::ldexp(ulp, -37);                // far below the last place of s: 2^-100 on x87
   const long double least = LD::denorm_min();                // an error whose product with s underflows
   // Doubles at 1 and above it: 1 is even, 1 + 2^-52 odd, 1 + 2^-51 even.
   const double one_odd = 1.0 + std::ldexp(1.0, -52);

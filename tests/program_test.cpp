@@ -344,7 +344,7 @@ RunResult run(const RunCase& c) {
       break;
   }
 
-  std::vector<std::string> argv_text{TRACE_DEMO_PATH};
+  std::vector<std::string> argv_text{TRACE_DEMO_RUN_PREFIX TRACE_DEMO_PATH};
   argv_text.insert(argv_text.end(), c.args.begin(), c.args.end());
   std::vector<std::string> env_text;
   // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): environ is a null-terminated C array.
@@ -362,7 +362,7 @@ RunResult run(const RunCase& c) {
   {
     const IgnoredSignals ignoring(c.ignored);
     const FileSizeLimit limit(c.file_size_limit);
-    error = posix_spawn(&pid, TRACE_DEMO_PATH, actions.get(), attributes.get(), argv.data(), envp.data());
+    error = posix_spawnp(&pid, argv.front(), actions.get(), attributes.get(), argv.data(), envp.data());
   }
   if (error != 0) fail(error, "posix_spawn " TRACE_DEMO_PATH);
   const int status = wait_for(pid);

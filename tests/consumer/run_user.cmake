@@ -1,10 +1,11 @@
 # Runs the user's program, PROGRAM, and fails unless it exits 0, writes
 # nothing to standard output and writes to standard error exactly the text of
-# EXPECTED.
+# EXPECTED. RUN_PREFIX, a list, is the command that runs it, such as an
+# emulator, if any.
 #
-#   cmake -DPROGRAM=user -DEXPECTED=user.expected -P run_user.cmake
+#   cmake [-DRUN_PREFIX=qemu-aarch64;-L;/usr/aarch64-linux-gnu] -DPROGRAM=user -DEXPECTED=user.expected -P run_user.cmake
 cmake_minimum_required(VERSION 3.21)
-execute_process(COMMAND "${PROGRAM}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+execute_process(COMMAND ${RUN_PREFIX} "${PROGRAM}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(READ "${EXPECTED}" expected)
 if(NOT status STREQUAL "0")
   message(FATAL_ERROR "${PROGRAM} exited ${status}")
