@@ -1,19 +1,24 @@
 # Writes OUTPUT, the header trace_demo.h, from INPUT, the program's source:
 # its lines 2 to 16 and 18 to 54, which hold the includes, DEBUG_VALUE, dist's
-# helpers, Point, its inserter and dist, without line 17, the using-directive.
-# Fails when those lines are not where they belong.
+# helpers, Point, its inserter and dist, without line 17, the using-directive;
+# and its lines from 78 on, below main, which hold dist's rare long double
+# gaps. Fails when those lines are not where they belong.
 #
 #   cmake -DINPUT=test -DOUTPUT=trace_demo.h -P make_header.cmake
 file(READ "${INPUT}" text)
-# What lines 2, 17 and 54 must start with.
+# What lines 2, 17, 54, 77 and 80 must start with.
 set(expected_2 "#include <")
 set(expected_17 "using namespace std;")
 set(expected_54 "template <typename Num> inline double dist(")
+set(expected_77 "}")
+set(expected_80 "namespace trace_demo {")
 set(header "")
-foreach(line RANGE 1 54)
+set(line 0)
+while(NOT text STREQUAL "")
+  math(EXPR line "${line} + 1")
   string(FIND "${text}" "\n" end)
   if(end EQUAL -1)
-    message(FATAL_ERROR "${INPUT} ends before line 54")
+    message(FATAL_ERROR "${INPUT}:${line} has no end of line")
   endif()
   string(SUBSTRING "${text}" 0 ${end} content)
   math(EXPR rest "${end} + 1")
@@ -25,12 +30,15 @@ foreach(line RANGE 1 54)
       message(FATAL_ERROR "${INPUT}:${line} does not start with \"${expected_${line}}\": ${content}")
     endif()
   endif()
-  if(line GREATER_EQUAL 2 AND NOT line EQUAL 17)
+  if((line GREATER_EQUAL 2 AND line LESS_EQUAL 54 AND NOT line EQUAL 17) OR line GREATER_EQUAL 78)
     string(APPEND header "${content}\n")
   endif()
-endforeach()
+endwhile()
+if(line LESS 80)
+  message(FATAL_ERROR "${INPUT} ends before line 80")
+endif()
 set(content "// trace_demo.h: DEBUG_VALUE, Point<Num>, its inserter and dist, cut from
-// lines 2 to 16 and 18 to 54 of the program's source.
+// lines 2 to 16, 18 to 54 and 78 on of the program's source.
 #ifndef TRACE_DEMO_H
 #define TRACE_DEMO_H
 ${header}#endif  // TRACE_DEMO_H

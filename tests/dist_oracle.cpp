@@ -103,10 +103,18 @@ std::uint64_t ulps_between(double a, double b) {
   return ia > ib ? ia - ib : ib - ia;
 }
 
+// The bits that hold every value of Num exactly: its digits, but for IBM's
+// double-double long double, whose halves may lie any distance apart within
+// double's range, from 2^1023 down to 2^-1074.
+template <typename Num>
+constexpr mpfr_prec_t held_bits() {
+  return std::numeric_limits<Num>::digits == 106 ? 2098 : std::numeric_limits<Num>::digits;
+}
+
 template <typename Num>
 Oracle<Num>::Oracle() {
-  mpfr_init2(a_, std::numeric_limits<Num>::digits);
-  mpfr_init2(b_, std::numeric_limits<Num>::digits);
+  mpfr_init2(a_, held_bits<Num>());
+  mpfr_init2(b_, held_bits<Num>());
   mpfr_init2(dx_, std::numeric_limits<Num>::digits + 1);
   mpfr_init2(dy_, std::numeric_limits<Num>::digits + 1);
   mpfr_init2(norm_, std::numeric_limits<double>::digits);
@@ -207,7 +215,7 @@ template <typename Num>
 void Oracle<Num>::difference(mpfr_ptr r, Num u, Num v) {
   set(a_, u, std::is_integral<Num>());
   set(b_, v, std::is_integral<Num>());
-  mpfr_prec_t precision = std::numeric_limits<Num>::digits + 1;
+  mpfr_prec_t precision = held_bits<Num>() + 1;
   if (mpfr_regular_p(a_) != 0 && mpfr_regular_p(b_) != 0) {
     const mpfr_exp_t ea = mpfr_get_exp(a_);
     const mpfr_exp_t eb = mpfr_get_exp(b_);
