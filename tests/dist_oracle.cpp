@@ -310,6 +310,36 @@ template class Oracle<float>;
 template struct Draw<float>;
 template class Oracle<double>;
 template struct Draw<double>;
+double rounded_sum(const double* terms, int n) {
+  // Every double is a multiple of 2^-1074 below 2^1024: 2200 bits hold any
+  // sum of a few of them exactly.
+  mpfr_t sum;
+  mpfr_init2(sum, 2200);
+  mpfr_set_zero(sum, 1);
+  for (int i = 0; i < n; ++i) {
+    if (!std::isfinite(terms[i])) {
+      mpfr_clear(sum);
+      return std::numeric_limits<double>::quiet_NaN();
+    }
+    exact(mpfr_add_d(sum, sum, terms[i], MPFR_RNDN));
+  }
+  const mpfr_exp_t emin = mpfr_get_emin();
+  const mpfr_exp_t emax = mpfr_get_emax();
+  mpfr_set_emin(std::numeric_limits<double>::min_exponent - std::numeric_limits<double>::digits + 1);
+  mpfr_set_emax(std::numeric_limits<double>::max_exponent);
+  mpfr_t rounded;
+  mpfr_init2(rounded, std::numeric_limits<double>::digits);
+  int ternary = mpfr_set(rounded, sum, MPFR_RNDN);
+  ternary = mpfr_check_range(rounded, ternary, MPFR_RNDN);
+  static_cast<void>(mpfr_subnormalize(rounded, ternary, MPFR_RNDN));
+  const double result = mpfr_get_d(rounded, MPFR_RNDN);
+  mpfr_set_emin(emin);
+  mpfr_set_emax(emax);
+  mpfr_clear(rounded);
+  mpfr_clear(sum);
+  return result;
+}
+
 template class Oracle<long double>;
 template struct Draw<long double>;
 

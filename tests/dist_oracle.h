@@ -18,6 +18,10 @@ namespace dist_oracle {
 // the double after the largest finite one.
 std::uint64_t ulps_between(double a, double b);
 
+// The exact sum of n doubles, rounded once to double (into its subnormals
+// too); NaN where a term is not finite.
+double rounded_sum(const double* terms, int n);
+
 // The correctly rounded distance between (px, py) and (qx, qy), coordinates
 // of type Num. MPFR takes the coordinate differences exactly and rounds their
 // Euclidean norm to double once.

@@ -453,6 +453,105 @@ TEST(DistGap, LongDoubleGapsAtAndBesideMidpointsOfDoubles) {
   });
 }
 
+// IBM double-double's gap, trace_demo::pairs, takes the halves of two long
+// doubles, ah + al and bh + bl, as doubles: so it runs here too, whatever
+// long double is. The rows' halves are what double-double holds: the high
+// half the sum rounded to double, the low half the rest, at most half the
+// high half's last place.
+struct PairsRow {
+  const char* name;
+  double ah, al, bh, bl, gap;
+};
+
+TEST(DistGap, DoubleDoubleGapsAreTheirHalvesSumRoundedOnce) {
+  using D = std::numeric_limits<double>;
+  const double p53 = std::ldexp(1.0, -53), p52 = std::ldexp(1.0, -52);
+  const double far = std::ldexp(1.0, -200), sub = D::denorm_min(), inf = D::infinity();
+  const double big_half = std::ldexp(1.0, 970);  // half DBL_MAX's last place
+  const std::vector<PairsRow> rows = {
+      {"a low half at the tie, nothing else: to even", 1.0, p53, 0.0, 0.0, 1.0},
+      {"a low half at the tie, the other point's far half past it", 1.0, p53, -far, 0.0, 1.0 + p52},
+      {"a low half at the tie, the other point's far half short of it", 1.0, p53, far, 0.0, 1.0},
+      {"a tie of two points' high halves, odd: to even", 1.0 + p52, 0.0, -p53, 0.0, 1.0 + 2 * p52},
+      {"a tie that the other low half carries past", 1.0 + p52, 0.0, -p53, -far, 1.0 + 2 * p52},
+      {"a tie that the other low half keeps short", 1.0 + p52, 0.0, -p53, far, 1.0 + p52},
+      {"high halves that cancel, low halves that nearly do", 1.0, std::ldexp(1.0, -60), 1.0,
+       std::ldexp(1.0, -60) - std::ldexp(1.0, -112), std::ldexp(1.0, -112)},
+      {"high halves that cancel to one place, low halves past a tie", 1.0, std::ldexp(1.0, -54) * (1 + p52),
+       1.0 - p53, -std::ldexp(1.0, -108), std::ldexp(1.0, -53) * 1.5 + std::ldexp(1.0, -105)},
+      {"high halves 2^200 apart, a low half at the tie", std::ldexp(1.0, 100), std::ldexp(1.0, 47),
+       std::ldexp(1.0, -100), 0.0, std::ldexp(1.0, 100)},
+      {"high halves 2^200 apart, a low half at the tie, past it", std::ldexp(1.0, 100), std::ldexp(1.0, 47),
+       -std::ldexp(1.0, -100), 0.0, std::ldexp(1.0, 100) + std::ldexp(1.0, 48)},
+      {"at the overflow threshold", D::max(), 0.0, -big_half, 0.0, inf},
+      {"the least below the overflow threshold", D::max(), 0.0, -big_half, sub, D::max()},
+      {"the least past the overflow threshold", D::max(), sub, -big_half, 0.0, inf},
+      {"high halves at the threshold, a low half back below", D::max(), -std::ldexp(1.0, 969), -big_half, 0.0,
+       D::max()},
+      {"the threshold, negative", -D::max(), 0.0, big_half, 0.0, -inf},
+      {"DBL_MAX from both sides: infinite", D::max(), 0.0, -D::max(), 0.0, inf},
+      {"subnormal high halves", 3 * sub, 0.0, sub, 0.0, 2 * sub},
+      {"a subnormal low half that decides a cancelling gap", 1.0, sub, 1.0, 0.0, sub},
+      {"zero", 1.0, p53, 1.0, p53, 0.0},
+      {"infinite", inf, 0.0, 1.0, 0.0, inf},
+  };
+  for (const PairsRow& r : rows) {
+    EXPECT_EQ(trace_demo::pairs(r.ah, r.al, r.bh, r.bl), r.gap) << r.name;
+    EXPECT_EQ(trace_demo::pairs(r.bh, r.bl, r.ah, r.al), -r.gap) << r.name << ", reversed";
+  }
+  EXPECT_TRUE(std::isnan(trace_demo::pairs(inf, 0.0, inf, 0.0))) << "inf - inf";
+}
+
+// A double-double's halves at random, about a high half h: a low half of 0,
+// at the tie (half h's last place), or of random bits up to 1100 places
+// further down, of either sign; then renormalised, as double-double
+// arithmetic leaves them: the high half is the sum rounded, the low the rest.
+void draw_halves(dist_oracle::Random& g, double h, double& high, double& low) {
+  const int e = std::ilogb(h);
+  double l = 0;
+  switch (g.below(3)) {
+    case 0: break;
+    case 1: l = std::ldexp(1.0, e - 53); break;
+    default:
+      l = std::ldexp(static_cast<double>(g() >> 11U), std::max(-1074, e - 106 - static_cast<int>(g.below(1100))));
+  }
+  if (g.below(2) != 0) l = -l;
+  high = h + l;
+  low = l - (high - h);
+}
+
+// A high half of random bits, its exponent within 2^-top and 2^top.
+double draw_high(dist_oracle::Random& g, int top) {
+  const double m = static_cast<double>(g() >> 11U | 1ULL << 52U);
+  const double h = std::ldexp(m, static_cast<int>(g.below(2U * static_cast<unsigned>(top) + 1U)) - top - 52);
+  return g.below(2) != 0 ? -h : h;
+}
+
+TEST(DistGap, DoubleDoubleGapsAgreeWithMpfr) {
+  dist_oracle::Random g(seed());
+  SCOPED_TRACE(seed_note());
+  std::uint64_t wrong = 0;
+  for (std::uint64_t i = 0, n = cases(); i < n; ++i) {
+    double ah = 0, al = 0, bh = 0, bl = 0;
+    const int top = i % 4 == 0 ? 1023 : 1000;
+    const double h = draw_high(g, top);
+    draw_halves(g, h, ah, al);
+    switch (i % 3) {
+      case 0: draw_halves(g, draw_high(g, top), bh, bl); break;           // anywhere
+      case 1: draw_halves(g, g.below(2) != 0 ? ah : std::nextafter(ah, 0.0), bh, bl); break;  // high halves close
+      default: draw_halves(g, draw_high(g, 50), bh, bl); break;            // far apart, or both near 1
+    }
+    const double terms[] = {ah, al, -bh, -bl};
+    const double want = dist_oracle::rounded_sum(terms, 4);
+    const double got = trace_demo::pairs(ah, al, bh, bl);
+    if (!(got == want) && wrong++ < 5) {
+      ADD_FAILURE() << std::hexfloat << "(" << ah << " + " << al << ") - (" << bh << " + " << bl << ") gives " << got
+                    << ", not " << want;
+    }
+  }
+  EXPECT_EQ(wrong, 0U);
+}
+
 // ---------------------------------------------------------------------------
 // Properties of dist and the arithmetic, for random points.
 
