@@ -310,18 +310,18 @@ template class Oracle<float>;
 template struct Draw<float>;
 template class Oracle<double>;
 template struct Draw<double>;
-double rounded_sum(const double* terms, int n) {
+double rounded_sum(std::initializer_list<double> terms) {
   // Every double is a multiple of 2^-1074 below 2^1024: 2200 bits hold any
   // sum of a few of them exactly.
   mpfr_t sum;
   mpfr_init2(sum, 2200);
   mpfr_set_zero(sum, 1);
-  for (int i = 0; i < n; ++i) {
-    if (!std::isfinite(terms[i])) {
+  for (const double term : terms) {
+    if (!std::isfinite(term)) {
       mpfr_clear(sum);
       return std::numeric_limits<double>::quiet_NaN();
     }
-    exact(mpfr_add_d(sum, sum, terms[i], MPFR_RNDN));
+    exact(mpfr_add_d(sum, sum, term, MPFR_RNDN));
   }
   const mpfr_exp_t emin = mpfr_get_emin();
   const mpfr_exp_t emax = mpfr_get_emax();

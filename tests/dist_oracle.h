@@ -6,6 +6,7 @@
 #define TRACE_DEMO_TESTS_DIST_ORACLE_H
 
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <type_traits>
 
@@ -20,7 +21,7 @@ std::uint64_t ulps_between(double a, double b);
 
 // The exact sum of n doubles, rounded once to double (into its subnormals
 // too); NaN where a term is not finite.
-double rounded_sum(const double* terms, int n);
+double rounded_sum(std::initializer_list<double> terms);
 
 // The correctly rounded distance between (px, py) and (qx, qy), coordinates
 // of type Num. MPFR takes the coordinate differences exactly and rounds their

@@ -522,7 +522,7 @@ void draw_halves(dist_oracle::Random& g, double h, double& high, double& low) {
 
 // A high half of random bits, its exponent within 2^-top and 2^top.
 double draw_high(dist_oracle::Random& g, int top) {
-  const double m = static_cast<double>(g() >> 11U | 1ULL << 52U);
+  const auto m = static_cast<double>(g() >> 11U | 1ULL << 52U);
   const double h = std::ldexp(m, static_cast<int>(g.below(2U * static_cast<unsigned>(top) + 1U)) - top - 52);
   return g.below(2) != 0 ? -h : h;
 }
@@ -541,8 +541,7 @@ TEST(DistGap, DoubleDoubleGapsAgreeWithMpfr) {
       case 1: draw_halves(g, g.below(2) != 0 ? ah : std::nextafter(ah, 0.0), bh, bl); break;  // high halves close
       default: draw_halves(g, draw_high(g, 50), bh, bl); break;            // far apart, or both near 1
     }
-    const double terms[] = {ah, al, -bh, -bl};
-    const double want = dist_oracle::rounded_sum(terms, 4);
+    const double want = dist_oracle::rounded_sum({ah, al, -bh, -bl});
     const double got = trace_demo::pairs(ah, al, bh, bl);
     if (!(got == want) && wrong++ < 5) {
       ADD_FAILURE() << std::hexfloat << "(" << ah << " + " << al << ") - (" << bh << " + " << bl << ") gives " << got
