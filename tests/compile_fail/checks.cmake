@@ -48,6 +48,14 @@ trace_demo_misuse(dist_over_float128 dist_gnu.control NUM=__float128)
 
 # Warnings as errors, where the build asks for them: an unused variable stops
 # the build.
+# The header knows four long double formats, by their significand bits; any
+# other stops the build with the header's message, and with no other error.
+set(unknown_format
+  "error: static[_ ]assert(ion)? failed[^\n]*trace_demo.h knows long double as double, x87's, IBM double-double or IEEE binary128, and not as this")
+trace_demo_control(format.control SOURCE long_double_format.cpp PATTERN "${unknown_format}" ONE_ERROR)
+trace_demo_misuse(format.unknown_80_bits format.control LDBL_DIGITS=80)
+trace_demo_misuse(format.unknown_24_bits format.control LDBL_DIGITS=24)
+
 if(TRACE_DEMO_WARNINGS_AS_ERRORS)
   trace_demo_control(warning.control SOURCE warning.cpp PATTERN "error: unused variable" ONE_ERROR)
   trace_demo_misuse(warning.as_error warning.control UNUSED_VARIABLE)
