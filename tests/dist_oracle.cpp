@@ -19,6 +19,22 @@ void exact(int ternary) {
   if (ternary != 0) throw std::logic_error("the oracle rounded a value it must hold exactly");
 }
 
+// r, rounded once to double's precision with that rounding's ternary, as a
+// double: brought into double's exponent range, where the ternary settles a
+// value among the subnormals, so that it is rounded once to their precision.
+double into_double(mpfr_ptr r, int ternary) {
+  const mpfr_exp_t emin = mpfr_get_emin();
+  const mpfr_exp_t emax = mpfr_get_emax();
+  mpfr_set_emin(std::numeric_limits<double>::min_exponent - std::numeric_limits<double>::digits + 1);
+  mpfr_set_emax(std::numeric_limits<double>::max_exponent);
+  ternary = mpfr_check_range(r, ternary, MPFR_RNDN);
+  static_cast<void>(mpfr_subnormalize(r, ternary, MPFR_RNDN));
+  const double result = mpfr_get_d(r, MPFR_RNDN);
+  mpfr_set_emin(emin);
+  mpfr_set_emax(emax);
+  return result;
+}
+
 bool beyond_double(mpfr_srcptr v) {
   return mpfr_regular_p(v) != 0 && mpfr_get_exp(v) > std::numeric_limits<double>::max_exponent;
 }
@@ -175,17 +191,7 @@ double Oracle<Num>::distance(Num px, Num py, Num qx, Num qy, std::false_type /*n
       mpfr_get_exp(norm_) <= std::numeric_limits<double>::max_exponent) {
     return mpfr_get_d(norm_, MPFR_RNDN);
   }
-  const mpfr_exp_t emin = mpfr_get_emin();
-  const mpfr_exp_t emax = mpfr_get_emax();
-  mpfr_set_emin(std::numeric_limits<double>::min_exponent - std::numeric_limits<double>::digits + 1);
-  mpfr_set_emax(std::numeric_limits<double>::max_exponent);
-  ternary = mpfr_check_range(norm_, ternary, MPFR_RNDN);
-  ternary = mpfr_subnormalize(norm_, ternary, MPFR_RNDN);
-  static_cast<void>(ternary);
-  const double result = mpfr_get_d(norm_, MPFR_RNDN);
-  mpfr_set_emin(emin);
-  mpfr_set_emax(emax);
-  return result;
+  return into_double(norm_, ternary);
 }
 
 // sqrt(dx^2 + dy^2) rounded once into norm_, with its ternary: the squares
@@ -323,18 +329,9 @@ double rounded_sum(std::initializer_list<double> terms) {
     }
     exact(mpfr_add_d(sum, sum, term, MPFR_RNDN));
   }
-  const mpfr_exp_t emin = mpfr_get_emin();
-  const mpfr_exp_t emax = mpfr_get_emax();
-  mpfr_set_emin(std::numeric_limits<double>::min_exponent - std::numeric_limits<double>::digits + 1);
-  mpfr_set_emax(std::numeric_limits<double>::max_exponent);
   mpfr_t rounded;
   mpfr_init2(rounded, std::numeric_limits<double>::digits);
-  int ternary = mpfr_set(rounded, sum, MPFR_RNDN);
-  ternary = mpfr_check_range(rounded, ternary, MPFR_RNDN);
-  static_cast<void>(mpfr_subnormalize(rounded, ternary, MPFR_RNDN));
-  const double result = mpfr_get_d(rounded, MPFR_RNDN);
-  mpfr_set_emin(emin);
-  mpfr_set_emax(emax);
+  const double result = into_double(rounded, mpfr_set(rounded, sum, MPFR_RNDN));
   mpfr_clear(rounded);
   mpfr_clear(sum);
   return result;
