@@ -74,7 +74,12 @@ std::string text_of(Num v, std::false_type /*integral*/) {
 }
 template <typename Num>
 std::string text_of(const Point<Num>& p) {
-  return "[" + text_of(p.x, std::is_integral<Num>()) + "," + text_of(p.y, std::is_integral<Num>()) + "]";
+  // Appended in place: g++ 12's -Wrestrict misjudges "[" + a temporary at -O3 from C++20 on.
+  std::string text = "[";
+  text += text_of(p.x, std::is_integral<Num>());
+  text += ",";
+  text += text_of(p.y, std::is_integral<Num>());
+  return text + "]";
 }
 
 using dist_oracle::Draw;
