@@ -14,6 +14,8 @@
 #   trace_demo_canary(NAME CONTROL DEFINITION FAILURE)
 #       a misuse that breaks one rule of the harness, whose verdict must be
 #       that failure (a way of project/judge.cmake), and no other.
+#   trace_demo_judged(NAME CONTROL DEFINITION WAY)
+#       a misuse whose verdict must be WAY: "passed", or a way of failing.
 
 # g++ and clang++ 16 say "static assertion failed", clang++ 14 "static_assert
 # failed"; clang++ then shows the source line, message and all, and so does any
@@ -56,10 +58,15 @@ trace_demo_control(format.control SOURCE long_double_format.cpp PATTERN "${unkno
 trace_demo_misuse(format.unknown_80_bits format.control LDBL_DIGITS=80)
 trace_demo_misuse(format.unknown_24_bits format.control LDBL_DIGITS=24)
 
+# Where it does not, the same code compiles: either way the verdict shows
+# which the tree took, so a condition that misreads the build fails.
 if(TRACE_DEMO_WARNINGS_AS_ERRORS)
-  trace_demo_control(warning.control SOURCE warning.cpp PATTERN "error: unused variable" ONE_ERROR)
-  trace_demo_misuse(warning.as_error warning.control UNUSED_VARIABLE)
+  set(unused_variable passed)
+else()
+  set(unused_variable compiled)
 endif()
+trace_demo_control(warning.control SOURCE warning.cpp PATTERN "error: unused variable" ONE_ERROR)
+trace_demo_judged(warning.as_error warning.control UNUSED_VARIABLE ${unused_variable})
 
 # Canaries: another error than the pattern's, dist's message cut short, and a
 # second error before the refusal and after it.

@@ -44,3 +44,15 @@ expect_nothing_installed() {
 expect_parent_passes() {
   "$1" || fail "the parent's program failed in $(dirname "$1")"
 }
+
+# A parent's ctest run, its output $1, over the listing of its tests, $2
+# (ctest --show-only): the compile checks are among the tests, and the run
+# passed every test listed.
+expect_every_test_ran() {
+  local ran listed
+  ran=$(sed -n 's/^100% tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' <<<"$1")
+  listed=$(sed -n 's/^Total Tests: \([0-9]*\)$/\1/p' <<<"$2")
+  grep -q '^ *Test *#[0-9]*: compile_fail\.' <<<"$2" || fail "the parent's tests hold no compile check"
+  [ -n "$ran" ] || fail "the parent's run passed no count of tests"
+  [ "$ran" = "$listed" ] || fail "the parent's run passed $ran tests of the ${listed:-no} listed"
+}

@@ -12,17 +12,24 @@
 # only when something that the misuse compiles has changed. With -DCONTROL=ON
 # it writes "passed" to VERDICT, as the tree does once a control has compiled.
 # With -DREPORT=ON it reads VERDICT, as the check's test does, and fails
-# unless the verdict is EXPECT ("passed", or a canary's way of failing) and
-# newer than each of the files that the check compiles: the program's source,
-# test, and tests/program.h under SOURCE_DIR, and its own source, CHECK_SOURCE.
+# unless the verdict lies in the test's own tree, TREE, is EXPECT ("passed",
+# or a canary's way of failing) and is newer than each of the files that the
+# check compiles: the program's source, test, and tests/program.h under
+# SOURCE_DIR, and its own source, CHECK_SOURCE.
 #
 #   cmake -DSETTINGS=NAME.settings.cmake -P judge.cmake
 #   cmake -DVERDICT=NAME.verdict -DCONTROL=ON -P judge.cmake
-#   cmake -DVERDICT=NAME.verdict -DSOURCE_DIR=DIR -DCHECK_SOURCE=FILE -DEXPECT=passed -DREPORT=ON -P judge.cmake
+#   cmake -DVERDICT=TREE/NAME.verdict -DTREE=TREE -DSOURCE_DIR=DIR -DCHECK_SOURCE=FILE -DEXPECT=passed -DREPORT=ON \
+#     -P judge.cmake
 cmake_minimum_required(VERSION 3.21)
 if(REPORT)
   if(NOT EXISTS ${VERDICT})
     message(FATAL_ERROR "no verdict in ${VERDICT}: build the project first")
+  endif()
+  # Another build's verdict would report another compiler's outcome.
+  get_filename_component(verdict_tree "${VERDICT}" DIRECTORY)
+  if(NOT verdict_tree STREQUAL TREE)
+    message(FATAL_ERROR "the verdict ${VERDICT} is not of this test's tree, ${TREE}")
   endif()
   foreach(source ${SOURCE_DIR}/test ${SOURCE_DIR}/tests/program.h ${CHECK_SOURCE})
     if(NOT EXISTS ${source} OR ${source} IS_NEWER_THAN ${VERDICT})
