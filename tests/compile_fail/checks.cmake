@@ -47,6 +47,7 @@ endif()
 trace_demo_control(dist_gnu.control SOURCE dist_over.cpp DEFINE NUM=__int128 EXTENSIONS ON PATTERN "${refused}"
   ONE_ERROR)
 trace_demo_misuse(dist_over_float128 dist_gnu.control NUM=__float128)
+trace_demo_misuse(dist_gnu_over_bool dist_gnu.control GNU_BOOL)
 
 # Warnings as errors, where the build asks for them: an unused variable stops
 # the build.
@@ -68,9 +69,10 @@ endif()
 trace_demo_control(warning.control SOURCE warning.cpp PATTERN "error: unused variable" ONE_ERROR)
 trace_demo_judged(warning.as_error warning.control UNUSED_VARIABLE ${unused_variable})
 
-# Canaries: another error than the pattern's, dist's message cut short, and a
-# second error before the refusal and after it.
+# Canaries: another error than the pattern's, dist's message cut short, a
+# second error before the refusal and after it, and one of another kind.
 trace_demo_canary(canary.another_error dist.control ANOTHER_ERROR other_error)
 trace_demo_canary(canary.reworded dist.control REWORDED other_error)
 trace_demo_canary(canary.second_error dist.control SECOND_ERROR second_error)
 trace_demo_canary(canary.second_error_after dist.control SECOND_ERROR_AFTER second_error)
+trace_demo_canary(canary.second_error_plain dist.control SECOND_ERROR_PLAIN second_error)

@@ -16,7 +16,8 @@ enum class Scoped { zero, one };
 // Cases that the checks must reject. With ANOTHER_ERROR, dist takes int, but
 // another error stops the build; with REWORDED, that error is dist's message
 // cut short. With SECOND_ERROR, dist refuses bool and a second error stands
-// before its refusal; with SECOND_ERROR_AFTER, after it.
+// before its refusal; with SECOND_ERROR_AFTER, after it; with
+// SECOND_ERROR_PLAIN, the second error is no static assertion.
 #if defined(ANOTHER_ERROR)
 #define NUM int
 static_assert(sizeof(NUM) == 0, "another error");
@@ -26,8 +27,15 @@ static_assert(sizeof(NUM) == 0, "dist takes coordinates of integer types other t
 #elif defined(SECOND_ERROR)
 #define NUM bool
 static_assert(sizeof(NUM) == 0, "a second error");
-#elif defined(SECOND_ERROR_AFTER)
+#elif defined(SECOND_ERROR_AFTER) || defined(SECOND_ERROR_PLAIN)
 #define NUM bool
+#elif defined(GNU_BOOL)
+// A misuse of the GNU control, which must build in a GNU mode, as its
+// control does.
+#define NUM bool
+#if defined(__STRICT_ANSI__)
+#error "a check of the GNU control built in strict ISO C++"
+#endif
 #endif
 
 __extension__ using Num = NUM;
@@ -46,4 +54,8 @@ T later() {
   return T();
 }
 int after() { return later<int>(); }
+#endif
+
+#if defined(SECOND_ERROR_PLAIN)
+int plain() { return undeclared; }
 #endif
