@@ -33,10 +33,14 @@ share/pkgconfig/trace_demo.pc'
   [ "$installed" = "$expected" ] || fail "the install holds"$'\n'"$installed"$'\n'"not"$'\n'"$expected"
 }
 
-# An install under the prefix $1 holds nothing at all.
+# The tree $1, installed into a fresh prefix beside it, $1.installed, which it
+# reads back: the install must succeed and hold nothing at all.
 expect_nothing_installed() {
-  local installed
-  installed=$(find "$1" -mindepth 1)
+  local prefix=$1.installed installed
+  rm -rf "$prefix"
+  mkdir "$prefix"
+  cmake --install "$1" --prefix "$prefix" || fail "the install of $1 failed"
+  installed=$(find "$prefix" -mindepth 1)
   [ -z "$installed" ] || fail "the subproject installed: $installed"
 }
 
