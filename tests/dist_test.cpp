@@ -439,7 +439,7 @@ TEST(DistGap, LongDoubleGapsAtAndBesideMidpointsOfDoubles) {
       {"2^1025, error down", std::ldexp(1.0L, 1025), e, inf},
       {"DBL_MAX, error down", static_cast<long double>(D::max()), e, D::max()},
       // Ties where half the spacing at d is no normal double (d below 2^-969),
-      // and near the top of double's range.
+      // and near the top of double's range, where it is far above 1.
       {"at a midpoint near 2^-975, error down", std::ldexp(mid, -975), std::ldexp(e, -975), std::ldexp(one_odd, -975)},
       {"at a midpoint near 2^-1000, error up", std::ldexp(mid, -1000), -std::ldexp(e, -1000),
        std::ldexp(one_even, -1000)},
@@ -452,6 +452,10 @@ TEST(DistGap, LongDoubleGapsAtAndBesideMidpointsOfDoubles) {
       {"at the midpoint below 2^-969, error down", std::ldexp(mid_two, -970), std::ldexp(e, -970),
        std::ldexp(two_odd, -970)},
       {"at a midpoint near 2^1000, error down", std::ldexp(mid, 1000), std::ldexp(e, 1000), std::ldexp(one_odd, 1000)},
+      {"at a midpoint near 2^1016, error down", std::ldexp(mid, 1016), std::ldexp(e, 1016), std::ldexp(one_odd, 1016)},
+      {"at a midpoint near 2^1023, error up", std::ldexp(mid, 1023), -std::ldexp(e, 1023), std::ldexp(one_even, 1023)},
+      {"at the midpoint below 2^1023, error down", std::ldexp(mid_two, 1022), std::ldexp(e, 1022),
+       std::ldexp(two_odd, 1022)},
       {"2^60 + 1 and 2^60: a gap exact in long double alone", std::ldexp(1.0L, 60) + 1, std::ldexp(1.0L, 60), 1.0},
       {"beyond double", LD::max(), -LD::max(), inf},
       {"long double's least subnormal and zero", least, 0.0L, 0.0},
