@@ -49,9 +49,12 @@ if(CONTROL)
   return()
 endif()
 include(${SETTINGS})
-# The tree's own make runs this; the target builds in a make of its own.
+# The tree's own make runs this; the target builds in a make of its own, by
+# the rule TARGET/fast that the Makefile generator gives every target: it
+# skips the check of the tree's build system, which the tree's build has just
+# made, and would cost a third of each misuse's time.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MAKELEVEL --unset=MFLAGS
-  ${CMAKE_COMMAND} --build ${TREE} --target ${TARGET}
+  ${CMAKE_COMMAND} --build ${TREE} --target ${TARGET}/fast
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(status EQUAL 0)
   set(verdict "compiled\n${TARGET} compiled, and must not")
