@@ -438,8 +438,9 @@ TEST(DistGap, LongDoubleGapsAtAndBesideMidpointsOfDoubles) {
       {"2^1024, error down", std::ldexp(1.0L, 1024), e, inf},
       {"2^1025, error down", std::ldexp(1.0L, 1025), e, inf},
       {"DBL_MAX, error down", static_cast<long double>(D::max()), e, D::max()},
-      // Ties where half the spacing at d is no normal double (d below 2^-969),
-      // and near the top of double's range, where it is far above 1.
+      // Ties near the bottom of double's range, where half the spacing at d is
+      // no normal double (d below 2^-969), and near its top (d of 2^1014 or
+      // more), where half the spacing times 2^63 overflows.
       {"at a midpoint near 2^-975, error down", std::ldexp(mid, -975), std::ldexp(e, -975), std::ldexp(one_odd, -975)},
       {"at a midpoint near 2^-1000, error up", std::ldexp(mid, -1000), -std::ldexp(e, -1000),
        std::ldexp(one_even, -1000)},
