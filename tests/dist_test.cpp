@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <limits>
 #include <sstream>
@@ -458,6 +459,21 @@ TEST(DistGap, LongDoubleGapsAtAndBesideMidpointsOfDoubles) {
       {"at the midpoint below 2^1023, error down", std::ldexp(mid_two, 1022), std::ldexp(e, 1022),
        std::ldexp(two_odd, 1022)},
       {"2^60 + 1 and 2^60: a gap exact in long double alone", std::ldexp(1.0L, 60) + 1, std::ldexp(1.0L, 60), 1.0},
+      // Long doubles that hold doubles, which x87's gap subtracts as doubles:
+      // a gap just past a midpoint, which rounding to long double first puts
+      // on it, signs, and both ends of double's exponents, with the values
+      // just past them that are no normal doubles.
+      {"doubles 1 and -(2^-53 + 2^-105), just past a midpoint", 1.0L,
+       -(std::ldexp(1.0L, -53) + std::ldexp(1.0L, -105)), one_odd},
+      {"doubles 1 and -1", 1.0L, -1.0L, 2.0},
+      {"doubles -3 and -5", -3.0L, -5.0L, 2.0},
+      {"doubles 2^-1022 and 2^-1021, the least normal and its double", std::ldexp(1.0L, -1022),
+       std::ldexp(1.0L, -1021), std::ldexp(1.0, -1022)},
+      {"2^-1023, subnormal as a double, and 2^-1022", std::ldexp(1.0L, -1023), std::ldexp(1.0L, -1022),
+       std::ldexp(1.0, -1023)},
+      {"doubles 2^1023 and 3 * 2^1021", std::ldexp(1.0L, 1023), std::ldexp(3.0L, 1021), std::ldexp(1.0, 1021)},
+      {"2^1024, beyond double, and 3 * 2^1022", std::ldexp(1.0L, 1024), std::ldexp(3.0L, 1022), std::ldexp(1.0, 1022)},
+      {"doubles 3 * 2^1022 and its negative: infinite", std::ldexp(3.0L, 1022), -std::ldexp(3.0L, 1022), inf},
       {"beyond double", LD::max(), -LD::max(), inf},
       {"long double's least subnormal and zero", least, 0.0L, 0.0},
   });
@@ -559,6 +575,40 @@ TEST(DistGap, DoubleDoubleGapsAgreeWithMpfr) {
     }
   }
   EXPECT_EQ(wrong, 0U);
+}
+
+// long double points that hold doubles, as points converted from double ones
+// do, whose gaps x87's long double subtracts as doubles: random doubles, half
+// far apart and half close, against the oracle, and where the points share a
+// coordinate, the other gap rounded once, exactly.
+using LongDoublesThatHoldDoubles = DistTest<long double>;
+TEST_F(LongDoublesThatHoldDoubles, GapsAreRoundedOnce) {
+  using Pt = Point<long double>;
+  using D = Draw<double>;
+  for (std::uint64_t i = 0, n = cases(); i < n; ++i) {
+    const double u = D::any(gen());
+    const double v = i % 2 == 0 ? D::any(gen()) : D::near(u, gen());
+    const double y = D::any(gen());
+    check(Pt(u, y), Pt(v, i % 4 < 2 ? y : D::near(y, gen())));
+    check(Pt(y, u), Pt(y, v), 0);
+  }
+}
+
+// An unnormal, x87's long double with its integer bit 0 and an exponent, is
+// no number to x87, which subtracts it to NaN: so is its distance, although
+// its other bits would read as a double.
+TEST(DistGap, X87UnnormalsGiveNaN) {
+  if (skip_long_double()) GTEST_SKIP() << "DIST_SKIP_LONG_DOUBLE is set";
+  if (std::numeric_limits<long double>::digits != 64) GTEST_SKIP() << "long double is not x87's here";
+  const std::uint64_t significand = std::uint64_t{1} << 62U;  // 1.5 with the integer bit set
+  const std::uint16_t exponent = 0x3fff;                      // 2^0
+  long double unnormal = 0;
+  std::memcpy(&unnormal, &significand, sizeof significand);
+  std::memcpy(reinterpret_cast<char*>(&unnormal) + sizeof significand, &exponent, sizeof exponent);
+  const volatile long double one = 1;
+  if (!std::isnan(unnormal - one)) GTEST_SKIP() << "this x87 (an emulator's) subtracts unnormals";
+  EXPECT_TRUE(std::isnan(dist(Point<long double>(unnormal, 0), Point<long double>(one, 0))));
+  EXPECT_TRUE(std::isnan(dist(Point<long double>(0, one), Point<long double>(0, unnormal))));
 }
 
 // ---------------------------------------------------------------------------
