@@ -124,11 +124,13 @@ std::vector<Point<long double>> midpoints(std::size_t n, std::mt19937_64& g) {
   return v;
 }
 
-// Long double points that all share x, so that every pair's gap in x is 0.
+// Long double points that all share x, so that every pair's gap in x is 0;
+// x holds random bits, no double, so that the gap takes the tie test.
 std::vector<Point<long double>> shared_x(std::size_t n, std::mt19937_64& g) {
   std::vector<Point<long double>> v;
   v.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) v.emplace_back(0.5L, Draw<long double>::one(g));
+  const long double x = Draw<long double>::one(g);
+  for (std::size_t i = 0; i < n; ++i) v.emplace_back(x, Draw<long double>::one(g));
   return v;
 }
 
