@@ -9,9 +9,9 @@
 // Rounds of every case run in turn, each round starting at another case, and
 // each case's median time per call is printed beside the naive one, with
 // their ratio. The long double cases hold random bits, double values of a
-// wide range, of +-1e6 and of one binade, and points that share x; last comes
-// long double with every pair's gap halfway between two doubles, where dist
-// takes its slow path every time.
+// wide range, of +-1e6 and of one binade, and points that share x, a double
+// or random bits; last comes long double with every pair's gap halfway
+// between two doubles, where dist takes its slow path every time.
 //
 //   dist_cost [REPEATED_PAIRS [FRESH_PAIRS [ROUNDS]]]   (1024, 65536, 51)
 
@@ -124,12 +124,12 @@ std::vector<Point<long double>> midpoints(std::size_t n, std::mt19937_64& g) {
   return v;
 }
 
-// Long double points that all share x, so that every pair's gap in x is 0;
-// x holds random bits, no double, so that the gap takes the tie test.
-std::vector<Point<long double>> shared_x(std::size_t n, std::mt19937_64& g) {
+// Long double points that all share x, so that every pair's gap in x is 0,
+// and hold random bits in y. x is 0.5, a double, or random bits, no double,
+// whose zero gap takes the tie test.
+std::vector<Point<long double>> shared_x(long double x, std::size_t n, std::mt19937_64& g) {
   std::vector<Point<long double>> v;
   v.reserve(n);
-  const long double x = Draw<long double>::one(g);
   for (std::size_t i = 0; i < n; ++i) v.emplace_back(x, Draw<long double>::one(g));
   return v;
 }
@@ -173,6 +173,7 @@ Sets<unsigned long long> unsigned_longs;
 Sets<long double> doubles_as_long;
 Sets<long double> doubles_within_1e6;
 Sets<long double> doubles_in_one_binade;
+Sets<long double> shared_double;
 Sets<long double> shared;
 std::vector<Point<long double>> halfway;
 
@@ -199,8 +200,10 @@ const Case cases[] = {
     TRACE_DEMO_BENCH_CASE("long double, doubles within 1e6", long double, doubles_within_1e6, fresh),
     TRACE_DEMO_BENCH_CASE("long double, doubles in [1, 2)", long double, doubles_in_one_binade, repeated),
     TRACE_DEMO_BENCH_CASE("long double, doubles in [1, 2)", long double, doubles_in_one_binade, fresh),
-    TRACE_DEMO_BENCH_CASE("long double, x shared", long double, shared, repeated),
-    TRACE_DEMO_BENCH_CASE("long double, x shared", long double, shared, fresh),
+    TRACE_DEMO_BENCH_CASE("long double, x shared, a double", long double, shared_double, repeated),
+    TRACE_DEMO_BENCH_CASE("long double, x shared, a double", long double, shared_double, fresh),
+    TRACE_DEMO_BENCH_CASE("long double, x shared, no double", long double, shared, repeated),
+    TRACE_DEMO_BENCH_CASE("long double, x shared, no double", long double, shared, fresh),
     {"long double, every gap halfway, fresh", [] { return run<long double, dist<long double>>(halfway); },
      [] { return run<long double, naive<long double>>(halfway); }},
 };
@@ -253,8 +256,11 @@ int main(int argc, char** argv) {
   unsigned_longs = sets<unsigned long long>(repeated, fresh, g);
   doubles_within_1e6 = sets<long double, Within1e6>(repeated, fresh, g);
   doubles_in_one_binade = sets<long double, OneBinade>(repeated, fresh, g);
-  shared.repeated = shared_x(repeated, g);
-  shared.fresh = shared_x(fresh, g);
+  shared_double.repeated = shared_x(0.5L, repeated, g);
+  shared_double.fresh = shared_x(0.5L, fresh, g);
+  const long double x = Draw<long double>::one(g);
+  shared.repeated = shared_x(x, repeated, g);
+  shared.fresh = shared_x(x, fresh, g);
 
   // 2 * case_count timings a round: exact and naive of each case, in turn.
   std::vector<std::vector<double>> times(2 * case_count);
