@@ -600,7 +600,7 @@ TEST_F(LongDoublesThatHoldDoubles, GapsAreRoundedOnce) {
 TEST(DistGap, X87UnnormalsGiveNaN) {
   if (skip_long_double()) GTEST_SKIP() << "DIST_SKIP_LONG_DOUBLE is set";
   if (std::numeric_limits<long double>::digits != 64) GTEST_SKIP() << "long double is not x87's here";
-  const std::uint64_t significand = std::uint64_t{1} << 62U;  // 1.5 with the integer bit set
+  const std::uint64_t significand = std::uint64_t{1} << 62U;  // 1.5's, without its integer bit
   const std::uint16_t exponent = 0x3fff;                      // 2^0
   long double unnormal = 0;
   std::memcpy(&unnormal, &significand, sizeof significand);
