@@ -596,7 +596,7 @@ TEST_F(LongDoublesThatHoldDoubles, GapsAreRoundedOnce) {
 
 // An unnormal, x87's long double with its integer bit 0 and an exponent, is
 // no number to x87, which subtracts it to NaN: so is its distance, although
-// its other bits would read as a double.
+// its other bits would read as a double, and its bits agree with its own.
 TEST(DistGap, X87UnnormalsGiveNaN) {
   if (skip_long_double()) GTEST_SKIP() << "DIST_SKIP_LONG_DOUBLE is set";
   if (std::numeric_limits<long double>::digits != 64) GTEST_SKIP() << "long double is not x87's here";
@@ -609,6 +609,8 @@ TEST(DistGap, X87UnnormalsGiveNaN) {
   if (!std::isnan(unnormal - one)) GTEST_SKIP() << "this x87 (an emulator's) subtracts unnormals";
   EXPECT_TRUE(std::isnan(dist(Point<long double>(unnormal, 0), Point<long double>(one, 0))));
   EXPECT_TRUE(std::isnan(dist(Point<long double>(0, one), Point<long double>(0, unnormal))));
+  // Nor is an unnormal's gap to itself 0, though its bits agree.
+  EXPECT_TRUE(std::isnan(dist(Point<long double>(unnormal, 0), Point<long double>(unnormal, 0))));
 }
 
 // ---------------------------------------------------------------------------
