@@ -125,8 +125,8 @@ std::vector<Point<long double>> midpoints(std::size_t n, std::mt19937_64& g) {
 }
 
 // Long double points that all share x, so that every pair's gap in x is 0,
-// and hold random bits in y. x is 0.5, a double, or random bits, no double,
-// whose zero gap takes the tie test.
+// and hold random bits in y. x is 0.5, a double, or random bits, no double:
+// the first zero gap is a difference of doubles, the second one number's.
 std::vector<Point<long double>> shared_x(long double x, std::size_t n, std::mt19937_64& g) {
   std::vector<Point<long double>> v;
   v.reserve(n);
@@ -174,7 +174,7 @@ Sets<long double> doubles_as_long;
 Sets<long double> doubles_within_1e6;
 Sets<long double> doubles_in_one_binade;
 Sets<long double> shared_double;
-Sets<long double> shared;
+Sets<long double> shared_bits;
 std::vector<Point<long double>> halfway;
 
 #define TRACE_DEMO_BENCH_CASE(label, Num, set, regime)                                                       \
@@ -202,8 +202,8 @@ const Case cases[] = {
     TRACE_DEMO_BENCH_CASE("long double, doubles in [1, 2)", long double, doubles_in_one_binade, fresh),
     TRACE_DEMO_BENCH_CASE("long double, x shared, a double", long double, shared_double, repeated),
     TRACE_DEMO_BENCH_CASE("long double, x shared, a double", long double, shared_double, fresh),
-    TRACE_DEMO_BENCH_CASE("long double, x shared, no double", long double, shared, repeated),
-    TRACE_DEMO_BENCH_CASE("long double, x shared, no double", long double, shared, fresh),
+    TRACE_DEMO_BENCH_CASE("long double, x shared, no double", long double, shared_bits, repeated),
+    TRACE_DEMO_BENCH_CASE("long double, x shared, no double", long double, shared_bits, fresh),
     {"long double, every gap halfway, fresh", [] { return run<long double, dist<long double>>(halfway); },
      [] { return run<long double, naive<long double>>(halfway); }},
 };
@@ -259,8 +259,8 @@ int main(int argc, char** argv) {
   shared_double.repeated = shared_x(0.5L, repeated, g);
   shared_double.fresh = shared_x(0.5L, fresh, g);
   const long double x = Draw<long double>::one(g);
-  shared.repeated = shared_x(x, repeated, g);
-  shared.fresh = shared_x(x, fresh, g);
+  shared_bits.repeated = shared_x(x, repeated, g);
+  shared_bits.fresh = shared_x(x, fresh, g);
 
   // 2 * case_count timings a round: exact and naive of each case, in turn.
   std::vector<std::vector<double>> times(2 * case_count);
