@@ -1,21 +1,26 @@
 # Writes OUTPUT, the header trace_demo.h, from INPUT, the program's source:
-# its lines 2 to 16 and 18 to 57, which hold the includes, DEBUG_VALUE, dist's
-# helpers, Point, its inserter, dist and sum, without line 17, the
-# using-directive; and its lines 60 to 62, pairs, without 58 and 59, the
-# include of <complex> and P. Fails when those lines are not where they
-# belong, or the program does not end on line 77.
+# the lines of header_lines, which hold dist's helpers, Point, its inserter,
+# dist and DEBUG_VALUE with their includes, and not the driver's: the include
+# of <complex> before them, the using-directive, P and main. Fails when a line
+# that it checks is not where it belongs, or the program does not end on the
+# last line of main.
 #
 #   cmake -DINPUT=test -DOUTPUT=trace_demo.h -P make_header.cmake
-file(READ "${INPUT}" text)
-# What lines 2, 17, 54, 55, 58, 59, 60 and 77 must start with.
-set(expected_2 "#include <")
+#
+# The header's lines, as ranges FIRST-LAST: the one place that states them.
+set(header_lines 2-16 18-58 60-62)
+# What the lines that fix the layout must start with.
+set(expected_1 "#include <complex>")
+set(expected_2 "#include <iostream>")
 set(expected_17 "using namespace std;")
 set(expected_54 "template <typename Num> inline double dist(")
-set(expected_55 "namespace trace_demo {")
-set(expected_58 "#include <complex>")
+set(expected_58 "}")
 set(expected_59 "using P = ")
-set(expected_60 "namespace trace_demo {")
+set(expected_61 "#define DEBUG_VALUE(")
 set(expected_77 "}")
+set(last_line 77)
+
+file(READ "${INPUT}" text)
 set(header "")
 set(line 0)
 while(NOT text STREQUAL "")
@@ -34,15 +39,21 @@ while(NOT text STREQUAL "")
       message(FATAL_ERROR "${INPUT}:${line} does not start with \"${expected_${line}}\": ${content}")
     endif()
   endif()
-  if((line GREATER_EQUAL 2 AND line LESS_EQUAL 57 AND NOT line EQUAL 17) OR (line GREATER_EQUAL 60 AND line LESS_EQUAL 62))
-    string(APPEND header "${content}\n")
-  endif()
+  foreach(range IN LISTS header_lines)
+    string(REPLACE "-" ";" bounds "${range}")
+    list(GET bounds 0 first)
+    list(GET bounds 1 last)
+    if(line GREATER_EQUAL first AND line LESS_EQUAL last)
+      string(APPEND header "${content}\n")
+    endif()
+  endforeach()
 endwhile()
-if(NOT line EQUAL 77)
-  message(FATAL_ERROR "${INPUT} has ${line} lines, not 77: its last is main's closing brace")
+if(NOT line EQUAL last_line)
+  message(FATAL_ERROR "${INPUT} has ${line} lines, not ${last_line}: its last is main's closing brace")
 endif()
+string(REPLACE ";" ", " ranges "${header_lines}")
 set(content "// trace_demo.h: DEBUG_VALUE, Point<Num>, its inserter and dist, cut from
-// lines 2 to 16, 18 to 57 and 60 to 62 of the program's source.
+// lines ${ranges} of the program's source.
 #ifndef TRACE_DEMO_H
 #define TRACE_DEMO_H
 ${header}#endif  // TRACE_DEMO_H

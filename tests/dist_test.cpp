@@ -53,6 +53,15 @@ bool skip_long_double() {
   return std::getenv("DIST_SKIP_LONG_DOUBLE") != nullptr;
 }
 
+bool is_double_double() { return std::numeric_limits<long double>::digits == 106; }
+
+// How far dist may be from the oracle where the points share a coordinate:
+// not at all, but for IBM double-double's long double gap, within an ulp.
+template <typename Num>
+std::uint64_t shared_tolerance() {
+  return std::is_same<Num, long double>::value && is_double_double() ? 1 : 0;
+}
+
 // A coordinate as text, exact: integers in decimal, floating values with as
 // many digits as tell them apart.
 template <typename Num>
@@ -181,8 +190,8 @@ TYPED_TEST(DistTest, ClosePairsFarFromTheOrigin) {
 }
 
 // Where the two points share one coordinate, dist is the other gap rounded
-// once: the oracle's result, bit for bit. Half the pairs are far apart, half
-// close together.
+// once: the oracle's result, bit for bit (within shared_tolerance). Half the
+// pairs are far apart, half close together.
 TYPED_TEST(DistTest, OneSharedCoordinateGivesTheOtherGapRoundedOnce) {
   using Num = TypeParam;
   using Pt = Point<Num>;
@@ -192,9 +201,9 @@ TYPED_TEST(DistTest, OneSharedCoordinateGivesTheOtherGapRoundedOnce) {
     const Num u = D::any(this->gen());
     const Num v = i % 2 == 0 ? D::any(this->gen()) : D::near(u, this->gen());
     if (i % 4 < 2) {
-      this->check(Pt(u, shared), Pt(v, shared), 0);
+      this->check(Pt(u, shared), Pt(v, shared), shared_tolerance<Num>());
     } else {
-      this->check(Pt(shared, u), Pt(shared, v), 0);
+      this->check(Pt(shared, u), Pt(shared, v), shared_tolerance<Num>());
     }
   }
 }
@@ -479,53 +488,80 @@ TEST(DistGap, LongDoubleGapsAtAndBesideMidpointsOfDoubles) {
   });
 }
 
-// IBM double-double's gap, trace_demo::pairs, takes the halves of two long
-// doubles, ah + al and bh + bl, as doubles: so it runs here too, whatever
-// long double is. The rows' halves are what double-double holds: the high
-// half the sum rounded to double, the low half the rest, at most half the
-// high half's last place.
-struct PairsRow {
+// IBM double-double's gap, where long double is IBM's (ppc64el): the exact
+// gaps of the halves, ah - bh and al - bl, summed in long double. That is
+// within 2^-104 of a - b, so it is a - b rounded once but where a - b lies
+// that close to a tie between two doubles, and within one unit in the last
+// place (ulp) there. Where it overflows, the gap is infinite only where the
+// high halves' own gap is past 2^1024, and DBL_MAX at and near the tie.
+// The rows' halves are what double-double holds: the high half the sum
+// rounded to double, the low half the rest, at most half the high half's
+// last place; each row gives the gap rounded once, and whether it is close
+// enough to a tie, or to DBL_MAX's, for one ulp off it to be allowed.
+struct HalvesRow {
   const char* name;
   double ah, al, bh, bl, gap;
+  bool close;  // within 2^-104 of a tie, or past DBL_MAX short of 2^1024 + 2^971
 };
 
-TEST(DistGap, DoubleDoubleGapsAreTheirHalvesSumRoundedOnce) {
+
+// a - b where a = ah + al and b = bh + bl, as dist gives it with y shared.
+double halves_gap(double ah, double al, double bh, double bl) {
+  const long double a = static_cast<long double>(ah) + al;
+  const long double b = static_cast<long double>(bh) + bl;
+  return dist(Point<long double>(a, 1), Point<long double>(b, 1));
+}
+
+TEST(DistGap, DoubleDoubleGapsAreTheirHalvesSumRounded) {
+  if (!is_double_double()) GTEST_SKIP() << "long double is not IBM double-double here";
   using D = std::numeric_limits<double>;
   const double p53 = std::ldexp(1.0, -53), p52 = std::ldexp(1.0, -52);
   const double far = std::ldexp(1.0, -200), sub = D::denorm_min(), inf = D::infinity();
   const double big_half = std::ldexp(1.0, 970);  // half DBL_MAX's last place
-  const std::vector<PairsRow> rows = {
-      {"a low half at the tie, nothing else: to even", 1.0, p53, 0.0, 0.0, 1.0},
-      {"a low half at the tie, the other point's far half past it", 1.0, p53, -far, 0.0, 1.0 + p52},
-      {"a low half at the tie, the other point's far half short of it", 1.0, p53, far, 0.0, 1.0},
-      {"a tie of two points' high halves, odd: to even", 1.0 + p52, 0.0, -p53, 0.0, 1.0 + 2 * p52},
-      {"a tie that the other low half carries past", 1.0 + p52, 0.0, -p53, -far, 1.0 + 2 * p52},
-      {"a tie that the other low half keeps short", 1.0 + p52, 0.0, -p53, far, 1.0 + p52},
+  const std::vector<HalvesRow> rows = {
+      {"a low half at the tie, nothing else: to even", 1.0, p53, 0.0, 0.0, 1.0, false},
+      {"a low half at the tie, the other point's far half past it", 1.0, p53, -far, 0.0, 1.0 + p52, true},
+      {"a low half at the tie, the other point's far half short of it", 1.0, p53, far, 0.0, 1.0, true},
+      {"a tie of two points' high halves, odd: to even", 1.0 + p52, 0.0, -p53, 0.0, 1.0 + 2 * p52, false},
+      {"a tie that the other low half carries past", 1.0 + p52, 0.0, -p53, -far, 1.0 + 2 * p52, true},
+      {"a tie that the other low half keeps short", 1.0 + p52, 0.0, -p53, far, 1.0 + p52, true},
       {"high halves that cancel, low halves that nearly do", 1.0, std::ldexp(1.0, -60), 1.0,
-       std::ldexp(1.0, -60) - std::ldexp(1.0, -112), std::ldexp(1.0, -112)},
+       std::ldexp(1.0, -60) - std::ldexp(1.0, -112), std::ldexp(1.0, -112), false},
       {"high halves that cancel to one place, low halves past a tie", 1.0, std::ldexp(1.0, -54) * (1 + p52),
-       1.0 - p53, -std::ldexp(1.0, -108), std::ldexp(1.0, -53) * 1.5 + std::ldexp(1.0, -105)},
+       1.0 - p53, -std::ldexp(1.0, -108), std::ldexp(1.0, -53) * 1.5 + std::ldexp(1.0, -105), false},
+      {"high halves that cancel to one place, low halves that leave 2^-107", 1.0, -std::ldexp(1.0, -54), 1.0 - p53,
+       std::ldexp(1.0, -54) - std::ldexp(1.0, -107), std::ldexp(1.0, -107), false},
       {"high halves 2^200 apart, a low half at the tie", std::ldexp(1.0, 100), std::ldexp(1.0, 47),
-       std::ldexp(1.0, -100), 0.0, std::ldexp(1.0, 100)},
+       std::ldexp(1.0, -100), 0.0, std::ldexp(1.0, 100), true},
       {"high halves 2^200 apart, a low half at the tie, past it", std::ldexp(1.0, 100), std::ldexp(1.0, 47),
-       -std::ldexp(1.0, -100), 0.0, std::ldexp(1.0, 100) + std::ldexp(1.0, 48)},
-      {"at the overflow threshold", D::max(), 0.0, -big_half, 0.0, inf},
-      {"the least below the overflow threshold", D::max(), 0.0, -big_half, sub, D::max()},
-      {"the least past the overflow threshold", D::max(), sub, -big_half, 0.0, inf},
+       -std::ldexp(1.0, -100), 0.0, std::ldexp(1.0, 100) + std::ldexp(1.0, 48), true},
+      {"at the overflow threshold", D::max(), 0.0, -big_half, 0.0, inf, true},
+      {"the least below the overflow threshold", D::max(), 0.0, -big_half, sub, D::max(), true},
+      {"the least past the overflow threshold", D::max(), sub, -big_half, 0.0, inf, true},
       {"high halves at the threshold, a low half back below", D::max(), -std::ldexp(1.0, 969), -big_half, 0.0,
-       D::max()},
-      {"the threshold, negative", -D::max(), 0.0, big_half, 0.0, -inf},
-      {"DBL_MAX from both sides: infinite", D::max(), 0.0, -D::max(), 0.0, inf},
-      {"subnormal high halves", 3 * sub, 0.0, sub, 0.0, 2 * sub},
-      {"a subnormal low half that decides a cancelling gap", 1.0, sub, 1.0, 0.0, sub},
-      {"zero", 1.0, p53, 1.0, p53, 0.0},
-      {"infinite", inf, 0.0, 1.0, 0.0, inf},
+       D::max(), false},
+      {"a low half that carries past the threshold", D::max(), big_half / 2, -big_half * 3 / 4, 0.0, inf, true},
+      {"a low half that carries to the threshold", D::max(), big_half / 2, -big_half / 2, 0.0, inf, true},
+      {"the threshold, negative", -D::max(), 0.0, big_half, 0.0, -inf, true},
+      {"DBL_MAX from both sides: infinite", D::max(), 0.0, -D::max(), 0.0, inf, false},
+      {"high halves far past 2^1024", D::max(), 0.0, -D::max() / 2, 0.0, inf, false},
+      {"subnormal high halves", 3 * sub, 0.0, sub, 0.0, 2 * sub, false},
+      {"a subnormal low half that decides a cancelling gap", 1.0, sub, 1.0, 0.0, sub, false},
+      {"zero", 1.0, p53, 1.0, p53, 0.0, false},
+      {"infinite", inf, 0.0, 1.0, 0.0, inf, false},
   };
-  for (const PairsRow& r : rows) {
-    EXPECT_EQ(trace_demo::pairs(r.ah, r.al, r.bh, r.bl), r.gap) << r.name;
-    EXPECT_EQ(trace_demo::pairs(r.bh, r.bl, r.ah, r.al), -r.gap) << r.name << ", reversed";
+  for (const HalvesRow& r : rows) {
+    for (const bool reversed : {false, true}) {
+      const double got = reversed ? halves_gap(r.bh, r.bl, r.ah, r.al) : halves_gap(r.ah, r.al, r.bh, r.bl);
+      const double want = std::fabs(r.gap);
+      const std::uint64_t error = ulps_between(got, want);
+      EXPECT_LE(error, r.close ? 1U : 0U) << r.name << (reversed ? ", reversed" : "") << ": " << std::hexfloat
+                                             << got << ", not " << want;
+      EXPECT_TRUE(!std::isinf(got) || std::isinf(want)) << r.name << (reversed ? ", reversed" : "");
+    }
   }
-  EXPECT_TRUE(std::isnan(trace_demo::pairs(inf, 0.0, inf, 0.0))) << "inf - inf";
+  EXPECT_TRUE(std::isnan(halves_gap(inf, 0.0, inf, 0.0))) << "inf - inf";
+  EXPECT_TRUE(std::isnan(halves_gap(D::quiet_NaN(), 0.0, 1.0, 0.0))) << "NaN - 1";
 }
 
 // A double-double's halves at random, about a high half h: a low half of 0,
@@ -553,7 +589,10 @@ double draw_high(dist_oracle::Random& g, int top) {
   return g.below(2) != 0 ? -h : h;
 }
 
+// Random double-doubles against MPFR's sum of their halves, rounded once:
+// within an ulp, infinite only where that sum rounds to infinity.
 TEST(DistGap, DoubleDoubleGapsAgreeWithMpfr) {
+  if (!is_double_double()) GTEST_SKIP() << "long double is not IBM double-double here";
   dist_oracle::Random g(seed());
   SCOPED_TRACE(seed_note());
   std::uint64_t wrong = 0;
@@ -567,9 +606,10 @@ TEST(DistGap, DoubleDoubleGapsAgreeWithMpfr) {
       case 1: draw_halves(g, g.below(2) != 0 ? ah : std::nextafter(ah, 0.0), bh, bl); break;  // high halves close
       default: draw_halves(g, draw_high(g, 50), bh, bl); break;            // far apart, or both near 1
     }
-    const double want = dist_oracle::rounded_sum({ah, al, -bh, -bl});
-    const double got = trace_demo::pairs(ah, al, bh, bl);
-    if (!(got == want) && wrong++ < 5) {
+    const double want = std::fabs(dist_oracle::rounded_sum({ah, al, -bh, -bl}));
+    const double got = halves_gap(ah, al, bh, bl);
+    const bool ok = ulps_between(got, want) <= 1 && (!std::isinf(got) || std::isinf(want));
+    if (!ok && wrong++ < 5) {
       ADD_FAILURE() << std::hexfloat << "(" << ah << " + " << al << ") - (" << bh << " + " << bl << ") gives " << got
                     << ", not " << want;
     }
@@ -578,9 +618,9 @@ TEST(DistGap, DoubleDoubleGapsAgreeWithMpfr) {
 }
 
 // long double points that hold doubles, as points converted from double ones
-// do, whose gaps x87's long double subtracts as doubles: random doubles, half
-// far apart and half close, against the oracle, and where the points share a
-// coordinate, the other gap rounded once, exactly.
+// do, whose gaps long double arithmetic often holds exactly: random doubles,
+// half far apart and half close, against the oracle, and where the points
+// share a coordinate, the other gap rounded once (within shared_tolerance).
 using LongDoublesThatHoldDoubles = DistTest<long double>;
 TEST_F(LongDoublesThatHoldDoubles, GapsAreRoundedOnce) {
   using Pt = Point<long double>;
@@ -590,12 +630,12 @@ TEST_F(LongDoublesThatHoldDoubles, GapsAreRoundedOnce) {
     const double v = i % 2 == 0 ? D::any(gen()) : D::near(u, gen());
     const double y = D::any(gen());
     check(Pt(u, y), Pt(v, i % 4 < 2 ? y : D::near(y, gen())));
-    check(Pt(y, u), Pt(y, v), 0);
+    check(Pt(y, u), Pt(y, v), shared_tolerance<long double>());
   }
 }
 
 // An unnormal, x87's long double with its integer bit 0 and an exponent, is
-// no number to x87, which subtracts it to NaN: so is its distance, although
+// no number to x87, which subtracts it to NaN: so is its distance, though
 // its other bits would read as a double, and its bits agree with its own.
 TEST(DistGap, X87UnnormalsGiveNaN) {
   if (skip_long_double()) GTEST_SKIP() << "DIST_SKIP_LONG_DOUBLE is set";

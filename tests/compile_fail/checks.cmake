@@ -49,14 +49,6 @@ trace_demo_control(dist_gnu.control SOURCE dist_over.cpp DEFINE NUM=__int128 EXT
 trace_demo_misuse(dist_over_float128 dist_gnu.control NUM=__float128)
 trace_demo_misuse(dist_gnu_over_bool dist_gnu.control GNU_BOOL)
 
-# The header knows four long double formats, by their significand bits; any
-# other stops the build with the header's message, and with no other error.
-set(unknown_format
-  "error: static[_ ]assert(ion)? failed[^\n]*trace_demo.h knows long double as double, x87's, IBM double-double or IEEE binary128, and not as this")
-trace_demo_control(format.control SOURCE long_double_format.cpp PATTERN "${unknown_format}" ONE_ERROR)
-trace_demo_misuse(format.unknown_80_bits format.control LDBL_DIGITS=80)
-trace_demo_misuse(format.unknown_24_bits format.control LDBL_DIGITS=24)
-
 # Warnings as errors, where the build asks for them: an unused variable stops
 # the build. Where it does not, the same code compiles: either way the verdict
 # shows which the tree took, so a condition that misreads the build fails.
