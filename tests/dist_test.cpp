@@ -640,11 +640,13 @@ TEST_F(LongDoublesThatHoldDoubles, GapsAreRoundedOnce) {
 TEST(DistGap, X87UnnormalsGiveNaN) {
   if (skip_long_double()) GTEST_SKIP() << "DIST_SKIP_LONG_DOUBLE is set";
   if (std::numeric_limits<long double>::digits != 64) GTEST_SKIP() << "long double is not x87's here";
-  const std::uint64_t significand = std::uint64_t{1} << 62U;  // 1.5's, without its integer bit
-  const std::uint16_t exponent = 0x3fff;                      // 2^0
+  // x87's layout: the significand, then the sign and exponent.
+  const struct {
+    std::uint64_t significand;
+    std::uint16_t exponent;
+  } fields{std::uint64_t{1} << 62U, 0x3fff};  // 1.5's significand without its integer bit; 2^0
   long double unnormal = 0;
-  std::memcpy(&unnormal, &significand, sizeof significand);
-  std::memcpy(reinterpret_cast<char*>(&unnormal) + sizeof significand, &exponent, sizeof exponent);
+  std::memcpy(&unnormal, &fields, sizeof fields.significand + sizeof fields.exponent);
   const volatile long double one = 1;
   if (!std::isnan(unnormal - one)) GTEST_SKIP() << "this x87 (an emulator's) subtracts unnormals";
   EXPECT_TRUE(std::isnan(dist(Point<long double>(unnormal, 0), Point<long double>(one, 0))));
