@@ -448,9 +448,8 @@ TEST(DistGap, LongDoubleGapsAtAndBesideMidpointsOfDoubles) {
       {"2^1024, error down", std::ldexp(1.0L, 1024), e, inf},
       {"2^1025, error down", std::ldexp(1.0L, 1025), e, inf},
       {"DBL_MAX, error down", static_cast<long double>(D::max()), e, D::max()},
-      // Ties near the bottom of double's range, where half the spacing at d is
-      // no normal double (d below 2^-969), and near its top (d of 2^1014 or
-      // more), where half the spacing times 2^63 overflows.
+      // Ties near both ends of double's range, where 2s - d, the double past
+      // s, lies among the least normals or the largest doubles.
       {"at a midpoint near 2^-975, error down", std::ldexp(mid, -975), std::ldexp(e, -975), std::ldexp(one_odd, -975)},
       {"at a midpoint near 2^-1000, error up", std::ldexp(mid, -1000), -std::ldexp(e, -1000),
        std::ldexp(one_even, -1000)},
@@ -468,7 +467,7 @@ TEST(DistGap, LongDoubleGapsAtAndBesideMidpointsOfDoubles) {
       {"at the midpoint below 2^1023, error down", std::ldexp(mid_two, 1022), std::ldexp(e, 1022),
        std::ldexp(two_odd, 1022)},
       {"2^60 + 1 and 2^60: a gap exact in long double alone", std::ldexp(1.0L, 60) + 1, std::ldexp(1.0L, 60), 1.0},
-      // Long doubles that hold doubles, which x87's gap subtracts as doubles:
+      // Long doubles that hold doubles, as points converted from doubles do:
       // a gap just past a midpoint, which rounding to long double first puts
       // on it, signs, and both ends of double's exponents, with the values
       // just past them that are no normal doubles.
