@@ -9,10 +9,13 @@
 #include <iomanip>
 #include <iostream>
 #include <iterator>
+#include <locale>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -267,6 +270,67 @@ TEST(TraceMacro, TakesTheStreamsFormatAndLeavesItAsItFoundIt) {
 }
 // NOLINTEND(bugprone-lambda-function-name)
 // clang-format on
+
+// A user's locale that groups digits by threes with commas.
+struct Grouping : std::numpunct<char> {
+  char do_thousands_sep() const override { return ','; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
+// A trace writes its value under the stream's locale and leaves that locale
+// in place: a number written after it is still grouped.
+TEST(TraceMacro, LeavesTheStreamsLocaleAsItFoundIt) {
+  CerrCapture capture;
+  // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the locale owns the facet and deletes it.
+  const std::locale grouping(std::locale::classic(), new Grouping);
+  const std::locale before = std::cerr.imbue(grouping);
+  DEBUG_VALUE(1234567); const int line = __LINE__;
+  std::cerr << 7654321;
+  const std::locale after = std::cerr.imbue(before);
+  EXPECT_EQ(capture.text(), trace_line("TestBody", line, "1234567", "1,234,567") + "7,654,321");
+  EXPECT_TRUE(after == grouping) << "the trace changed the stream's locale";
+}
+
+// A buffer that keeps nothing, fails every sync and counts them.
+struct FailingSync : std::streambuf {
+  int syncs = 0;
+  int sync() override {
+    ++syncs;
+    return -1;
+  }
+  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+};
+
+// What a write into std::cerr over a FailingSync leaves, from the state given:
+// the syncs it asked for and the stream's state.
+std::pair<int, std::ios::iostate> after_failing_sync(std::ios::iostate state, const std::function<void()>& write) {
+  FailingSync buf;
+  std::streambuf* const old = std::cerr.rdbuf(&buf);
+  const std::ios::fmtflags flags = std::cerr.flags();
+  std::cerr.unsetf(std::ios::unitbuf);
+  std::cerr.setstate(state);
+  write();
+  const std::pair<int, std::ios::iostate> result(buf.syncs, std::cerr.rdstate());
+  std::cerr.rdbuf(old);  // which clears the state
+  std::cerr.flags(flags);
+  return result;
+}
+
+// NOLINTBEGIN(bugprone-lambda-function-name): the lambdas' own name is not traced here.
+// The trace ends its line as std::endl does: where the buffer fails to sync,
+// the stream goes bad; into a failed stream it syncs nothing.
+TEST(TraceMacro, SyncsAsStdEndlDoes) {
+  for (const std::ios::iostate state : {std::ios::goodbit, std::ios::failbit, std::ios::badbit}) {
+    const auto endl = after_failing_sync(state, [] { std::cerr << "x: 1" << std::endl; });
+    const auto traced = after_failing_sync(state, [] { DEBUG_VALUE(1); });
+    EXPECT_EQ(traced.first, endl.first) << "syncs, from state " << state;
+    EXPECT_EQ(traced.second, endl.second) << "the state, from state " << state;
+  }
+  const auto good = after_failing_sync(std::ios::goodbit, [] { DEBUG_VALUE(1); });
+  EXPECT_EQ(good.first, 1);
+  EXPECT_NE(good.second & std::ios::badbit, 0U) << "a failed sync leaves the stream good";
+}
+// NOLINTEND(bugprone-lambda-function-name)
 
 // ---------------------------------------------------------------------------
 // DEBUG_VALUE among names of the caller's own: it names the standard library
