@@ -88,6 +88,21 @@ TEST(TraceMacro, LineFieldIsTheLineOfTheUse) {
                                 trace_line(f, shared, "3", "3") + trace_line(f, shared, "4", "4"));
 }
 
+// A trace over several lines shows one of them: g++ the line it starts on,
+// clang++ the line it ends on. Its text folds the line break to a blank.
+TEST(TraceMacro, ATraceOverSeveralLinesShowsItsFirstOrLastLine) {
+  CerrCapture capture;
+  const int first = __LINE__ + 1;
+  DEBUG_VALUE(1 +
+              2);
+#ifdef __clang__
+  const int shown = first + 1;
+#else
+  const int shown = first;
+#endif
+  EXPECT_EQ(capture.text(), trace_line("TestBody", shown, "1 + 2", "3"));
+}
+
 // NOLINTBEGIN(bugprone-lambda-function-name): each lambda's own name is the function field here.
 // The argument is evaluated once: a plain expression, and one with commas in
 // braces and in a call.
