@@ -56,10 +56,16 @@ bool skip_long_double() {
 bool is_double_double() { return std::numeric_limits<long double>::digits == 106; }
 
 // How far dist may be from the oracle where the points share a coordinate:
-// not at all, but for IBM double-double's long double gap, within an ulp.
+// not at all, but for IBM double-double's long double gap, and for any long
+// double gap under -ffast-math (tests/dist_fast_math.cpp), within an ulp.
 template <typename Num>
 std::uint64_t shared_tolerance() {
-  return std::is_same<Num, long double>::value && is_double_double() ? 1 : 0;
+#ifdef TRACE_DEMO_FAST_MATH
+  const bool loose = true;
+#else
+  const bool loose = is_double_double();
+#endif
+  return std::is_same<Num, long double>::value && loose ? 1 : 0;
 }
 
 // A coordinate as text, exact: integers in decimal, floating values with as
