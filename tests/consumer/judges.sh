@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The consumer check's judgements, sourced by tests/consumer/check and by its
 # harness check, tests/harness/consumer_judges, which tries each on cases of
 # its own. Each calls fail, which the sourcing script defines, when its case
@@ -9,10 +10,10 @@ declared_version() {
   sed -n 's/^project(trace_demo VERSION \([0-9][0-9.]*\) .*/\1/p' "$1/CMakeLists.txt"
 }
 
-# A configure's output, $1, of the way $2: it must name the version taken,
-# and that must be $version, the one that the project declares.
+# A configure's output, $2, of the way $3: it must name the version taken,
+# and that must be $1, the one that the project declares.
 expect_version() {
-  local configured=$1 way=$2 found
+  local version=$1 configured=$2 way=$3 found
   printf '%s\n' "$configured"
   found=$(sed -n 's/^-- trace_demo_VERSION=//p' <<<"$configured")
   [ -n "$version" ] || fail "the project declares no version"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The start of each check of the harness, sourced by it before anything else:
 # errors end the check, fail says why under the check's own name, and root is
 # the project's root.
@@ -10,6 +11,7 @@ fail() {
   echo "$(basename "$0"): $*" >&2
   exit 1
 }
+# shellcheck disable=SC2034 # root is for the scripts that source this.
 root=$(cd "$(dirname "$0")/../.." && pwd)
 
 # An empty directory at $1 for the check's work.
